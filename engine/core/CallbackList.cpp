@@ -1,0 +1,111 @@
+#include "engine/core/CallbackList.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace {
+const OpInfo* findOperation(const Component& c, std::string_view name) {
+  for (const TypeInfo* t = &c.typeInfo(); t; t = t->base)
+    if (const OpInfo* op = t->findOp(name)) return op;
+  return nullptr;
+}
+}  // namespace
+
+void CallbackList::add(Component* target, std::string operation) {
+  CallbackEntry e;
+  e.target = target;
+  e.operation = std::move(operation);
+  e.op = target ? findOperation(*target, e.operation) : nullptr;
+  entries_.push_back(std::move(e));
+}
+
+void CallbackList::add(Component* target, std::string operation, Value argument) {
+  add(target, std::move(operation));
+  entries_.back().hasArgument = true;
+  entries_.back().argument = std::move(argument);
+}
+
+void CallbackList::invoke() const {
+  // Entries are copied first: a call may edit the list it was invoked from.
+  const std::vector<CallbackEntry> calls = entries_;
+  for (const CallbackEntry& e : calls) {
+    Component* c = e.target.get();
+    if (!c) continue;
+    const OpInfo* op = e.op ? e.op : findOperation(*c, e.operation);
+    if (!op) {
+      if (c->scene()) c->engine().log().write("Callback to unknown operation " + c->typeName() + "." + e.operation);
+      continue;
+    }
+    const Value* arg = e.hasArgument ? &e.argument : nullptr;
+    if (c->scene()) c->engine().guard(c, e.operation, [&] { op->call(c, arg); });
+    else op->call(c, arg);
+  }
+}
+
+void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, ReadContext& ctx) {
+  v.clear();
+  if (j.is_null()) return;
+  if (!j.is_array()) ctx.fail(std::string("expected a list of calls, got ") + j.type_name());
+  auto& entries = v.entries();
+  entries.reserve(j.size());  // bindings below keep pointers into the list
+  for (size_t i = 0; i < j.size(); ++i) {
+    ReadContext::Scope s(ctx, i);
+    const auto& item = j[i];
+    if (!item.is_object()) ctx.fail("expected a call {\"target\", \"component\", \"op\"}");
+    auto op = item.find("op");
+    if (op == item.end() || !op->is_string()) ctx.fail("a call needs an \"op\"");
+    auto comp = item.find("component");
+    if (comp == item.end() || !comp->is_string()) ctx.fail("a call needs the target's \"component\" type");
+    entries.emplace_back();
+    CallbackEntry& e = entries.back();
+    e.operation = op->get<std::string>();
+    if (auto a = item.find("arg"); a != item.end()) {
+      e.hasArgument = true;
+      if (a->is_boolean()) e.argument = Value::ofBool(a->get<bool>());
+      else if (a->is_number_integer()) e.argument = Value::ofInt(a->get<int64_t>());
+      else if (a->is_number()) e.argument = Value::ofFloat(a->get<double>());
+      else if (a->is_string()) e.argument = Value::ofString(a->get<std::string>());
+      else ctx.fail("an \"arg\" is an integer, a number, a bool or a string");
+    }
+    std::string target = "";
+    if (auto t = item.find("target"); t != item.end()) {
+      if (!t->is_string()) ctx.fail("\"target\" must be a path");
+      target = t->get<std::string>();
+    }
+    if (!ctx.resolvesRefs()) ctx.fail("callback lists cannot be read here");
+    const std::string typeName = comp->get<std::string>();
+    CallbackEntry* slot = &e;
+    ctx.defer(target, [slot, typeName](Object* o, const ReadContext& c) {
+      Component* found = o->getComponentByTypeName(typeName);
+      if (!found) c.fail("'" + o->path() + "' has no component " + typeName);
+      const OpInfo* op = findOperation(*found, slot->operation);
+      if (!op) c.fail("unknown operation '" + slot->operation + "' of " + typeName);
+      slot->target = found;
+      slot->op = op;
+    });
+  }
+}
+
+void FieldCodec<CallbackList>::write(const CallbackList& v, JsonWriter& w) {
+  w.beginArray();
+  for (auto& e : v.entries()) {
+    w.beginObject();
+    w.key("target");
+    Component* c = e.target.get();
+    ref_detail::writeObjectRef(c ? c->objectPtr() : nullptr, w);
+    w.key("op");
+    w.value(std::string_view(e.operation));
+    w.endObject();
+  }
+  w.endArray();
+}
+
+void FieldCodec<CallbackList>::remap(CallbackList& v, const RefRemap& m) {
+  for (auto& e : v.entries())
+    if (void* to = m.find(ref_detail::asKey(e.target.unchecked())))
+      e.target = Handle<Component>(ref_detail::asComponent(to));
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Scene callback lists: designer-set lists of calls to registered operations of scene components, run in order
+// when invoked. In content: [{"target": "Stage1/Clip2", "component": "ClipController", "op": "PlayClip"},
+// {"target": "", "component": "LevelController", "op": "SetStage", "arg": 2}]. A dead target is skipped; a failing
+// call is logged and the later calls still run.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/RefCodecs.h"
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+class Component;
+struct OpInfo;
+
+struct CallbackEntry {
+  Handle<Component> target;
+  std::string operation;
+  bool hasArgument = false;
+  Value argument;
+  const OpInfo* op = nullptr;  // resolved when bound
+};
+
+class CallbackList {
+ public:
+  void add(Component* target, std::string operation);
+  void add(Component* target, std::string operation, Value argument);
+  void invoke() const;
+  void clear() { entries_.clear(); }
+  bool empty() const { return entries_.empty(); }
+  size_t size() const { return entries_.size(); }
+  std::vector<CallbackEntry>& entries() { return entries_; }
+  const std::vector<CallbackEntry>& entries() const { return entries_; }
+
+ private:
+  std::vector<CallbackEntry> entries_;
+};
+
+template <>
+struct FieldCodec<CallbackList> {
+  static constexpr FieldKind kind = FieldKind::CallbackList;
+  static constexpr const char* name = "callbacks";
+  static void read(CallbackList& v, const nlohmann::json& j, ReadContext& ctx);
+  static void write(const CallbackList& v, JsonWriter& w);
+  static void remap(CallbackList& v, const RefRemap& m);
+};
+
+}  // namespace engine

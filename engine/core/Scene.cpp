@@ -1,0 +1,356 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;  // 30 steps of 1/60 s make 0.5 s, not 0.49999…
+}
+
+Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<Object>("")) { root_->scene_ = this; }
+
+Scene::~Scene() {
+  for (auto& r : routines_)
+    if (r.handle) destroyChain(r.handle);
+  routines_.clear();
+  root_.reset();
+}
+
+Object* Scene::add(std::unique_ptr<Object> object) { return root_->addChild(std::move(object)); }
+
+Object* Scene::instantiate(const Object& prototype, Object* parent) {
+  auto copy = prototype.cloneTree();
+  return (parent ? parent : root_.get())->addChild(std::move(copy));
+}
+
+Object* Scene::find(std::string_view path) const { return root_->find(path); }
+
+Component* Scene::findComponentByTypeName(std::string_view typeName, bool includeInactive) const {
+  std::vector<const Object*> stack{root_.get()};
+  // Pre-order walk, first match wins.
+  while (!stack.empty()) {
+    const Object* o = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !o->activeInHierarchy()) continue;
+    if (Component* c = o->getComponentByTypeName(typeName)) return c;
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+void Scene::clearForSceneChange() {
+  for (auto& ch : root_->children())
+    if (!ch->survivesSceneChange()) ch->destroy();
+}
+
+// ---- lifecycle bookkeeping ----
+
+void Scene::componentEnabled(Component& c) {
+  if (c.liveIndex_ < 0) {
+    c.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+  }
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+  }
+}
+
+void Scene::componentDisabled(Component& c) {
+  if (c.liveIndex_ >= 0) {
+    live_[c.liveIndex_] = nullptr;
+    c.liveIndex_ = -1;
+  }
+}
+
+void Scene::requestDestroy(Object& o) { destroyObjects_.emplace_back(&o); }
+void Scene::requestDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+
+// ---- frame phases ----
+
+void Scene::runStarts() {
+  if (startQueue_.empty()) return;
+  std::vector<Handle<Component>> queue;
+  queue.swap(startQueue_);
+  for (auto& h : queue) {
+    Component* c = h.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->live_) continue;
+    c->started_ = true;
+    engine_.guard(c, "onStart", [&] { c->onStart(); });
+  }
+}
+
+void Scene::runSteps() {
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) engine_.guard(c, "onStep", [&] { c->onStep(); });
+  }
+}
+
+void Scene::runLateSteps() {
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) engine_.guard(c, "onLateStep", [&] { c->onLateStep(); });
+  }
+}
+
+void Scene::destroyNow(Object& o) {
+  if (o.activeInHierarchy()) o.propagateActivation(false);
+  // onDestroy for every created component of the subtree, children first.
+  std::vector<Object*> order;
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* cur = stack.back();
+    stack.pop_back();
+    order.push_back(cur);
+    for (auto& ch : cur->children()) stack.push_back(ch.get());
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    for (auto& c : (*it)->components()) {
+      (*it)->lifetime();  // objects stay alive until their own removal below
+      if (c->created_) engine_.guard(c.get(), "onDestroy", [&] { c->onDestroy(); });
+      stopRoutines(*c);
+      cancelTimedCalls(*c, {});
+    }
+  Object* parent = o.parent();
+  if (!parent) return;
+  auto& siblings = parent->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &o; });
+  if (it != siblings.end()) {
+    std::unique_ptr<Object> doomed = std::move(*it);
+    siblings.erase(it);
+    doomed.reset();
+  }
+}
+
+void Scene::runEndOfFrame() {
+  // Destruction may request more destruction (onDestroy destroying others): loop until nothing is left.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Handle<Component>> comps;
+    comps.swap(destroyComponents_);
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c) continue;
+      if (c->live_) c->runDisable();
+      if (c->created_) engine_.guard(c, "onDestroy", [&] { c->onDestroy(); });
+      stopRoutines(*c);
+      cancelTimedCalls(*c, {});
+      auto& list = c->object_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+      if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+      }
+    }
+    std::vector<Handle<Object>> objs;
+    objs.swap(destroyObjects_);
+    for (auto& h : objs)
+      if (Object* o = h.get()) destroyNow(*o);
+  }
+  // Compact the live list, keeping order.
+  size_t w = 0;
+  for (size_t r = 0; r < live_.size(); ++r)
+    if (Component* c = live_[r]) {
+      c->liveIndex_ = static_cast<int>(w);
+      live_[w++] = c;
+    }
+  live_.resize(w);
+}
+
+// ---- routines ----
+
+void Scene::destroyChain(Routine::Handle h) {
+  auto& w = h.promise().wait;
+  if (w.kind == RoutineWait::Kind::Nested && w.nested)
+    destroyChain(Routine::Handle::from_address(w.nested.address()));
+  h.destroy();
+}
+
+void Scene::beginWait(RoutineWait& w) const {
+  const Clock& clock = engine_.clock();
+  switch (w.kind) {
+    case RoutineWait::Kind::GameSeconds: w.resumeAt = clock.time() + w.amount; break;
+    case RoutineWait::Kind::RealSeconds: w.resumeAt = clock.realTime() + w.amount; break;
+    default: break;
+  }
+  w.armedFrame = clock.frameCount();
+}
+
+bool Scene::waitSatisfied(const RoutineWait& w) const {
+  const Clock& clock = engine_.clock();
+  if (w.kind == RoutineWait::Kind::None) return true;
+  if (clock.frameCount() <= w.armedFrame) return false;  // every wait lasts at least until a later frame
+  switch (w.kind) {
+    case RoutineWait::Kind::Frame: return true;
+    case RoutineWait::Kind::GameSeconds: return clock.time() + kTimeEpsilon >= w.resumeAt;
+    case RoutineWait::Kind::RealSeconds: return clock.realTime() + kTimeEpsilon >= w.resumeAt;
+    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+    default: return false;
+  }
+}
+
+// Resumes `h` (and whatever it awaits) as far as the waits allow; true when `h` has finished.
+bool Scene::runUntilWait(Routine::Handle h) {
+  for (;;) {
+    auto& w = h.promise().wait;
+    if (w.kind == RoutineWait::Kind::Nested) {
+      auto inner = Routine::Handle::from_address(w.nested.address());
+      if (!runUntilWait(inner)) return false;
+      std::exception_ptr err = inner.promise().error;
+      inner.destroy();
+      w = RoutineWait{};
+      if (err) std::rethrow_exception(err);
+    } else if (!waitSatisfied(w)) {
+      return false;
+    }
+    w = RoutineWait{};
+    h.resume();
+    if (h.promise().error) std::rethrow_exception(h.promise().error);
+    if (h.done()) return true;
+    beginWait(h.promise().wait);
+  }
+}
+
+bool Scene::resumeRoutine(RoutineSlot& slot) {
+  const RoutineId id = slot.id;
+  Routine::Handle h = slot.handle;
+  Component* owner = slot.owner.get();
+  const std::string label = slot.label;  // the slot may move while the routine runs
+  runningRoutine_ = id;
+  bool finished = true;
+  if (!engine_.guard(owner, label, [&] { finished = runUntilWait(h); })) finished = true;
+  runningRoutine_ = 0;
+  return finished;
+}
+
+RoutineId Scene::startRoutine(Component& owner, Routine routine, std::string_view label) {
+  if (!routine.valid()) return 0;
+  RoutineSlot slot;
+  slot.owner = Handle<Component>(&owner);
+  slot.handle = routine.release();
+  slot.id = nextRoutineId_++;
+  slot.label = label;
+  const RoutineId id = slot.id;
+  routines_.push_back(std::move(slot));
+  const size_t index = routines_.size() - 1;
+  const RoutineId outer = runningRoutine_;
+  const bool finished = resumeRoutine(routines_[index]);
+  runningRoutine_ = outer;
+  // The vector may have grown meanwhile; find the slot again.
+  for (size_t i = routines_.size(); i-- > 0;)
+    if (routines_[i].id == id) {
+      if (finished || routines_[i].stopped) finishRoutine(i);
+      break;
+    }
+  return id;
+}
+
+void Scene::finishRoutine(size_t index) {
+  RoutineSlot& s = routines_[index];
+  if (s.handle) destroyChain(s.handle);
+  s.handle = {};
+  s.stopped = true;
+}
+
+void Scene::runRoutines() {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].stopped || !routines_[i].handle) continue;
+    if (!routines_[i].owner) {
+      finishRoutine(i);
+      continue;
+    }
+    const bool finished = resumeRoutine(routines_[i]);
+    if (finished || routines_[i].stopped) finishRoutine(i);
+  }
+  std::erase_if(routines_, [](const RoutineSlot& s) { return s.stopped && !s.handle; });
+}
+
+void Scene::stopRoutine(Component& owner, RoutineId id) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto& s = routines_[i];
+    if (s.id != id || s.stopped || !s.owner.sameTarget(&owner)) continue;
+    s.stopped = true;
+    // A routine that stops itself is destroyed once its current step returns.
+    if (s.id != runningRoutine_) finishRoutine(i);
+  }
+}
+
+void Scene::stopRoutines(Component& owner) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto& s = routines_[i];
+    if (s.stopped || !s.owner.sameTarget(&owner)) continue;
+    s.stopped = true;
+    if (s.id != runningRoutine_) finishRoutine(i);
+  }
+}
+
+size_t Scene::routineCount() const {
+  size_t n = 0;
+  for (auto& s : routines_) n += !s.stopped;
+  return n;
+}
+
+// ---- timed calls ----
+
+void Scene::addTimedCall(Component& owner, std::string_view operation, double delay, double interval) {
+  const OpInfo* op = nullptr;
+  for (const TypeInfo* t = &owner.typeInfo(); t && !op; t = t->base) op = t->findOp(operation);
+  if (!op) {
+    engine_.log().write("Timed call to unknown operation " + owner.typeName() + "." + std::string(operation));
+    return;
+  }
+  TimedCall call;
+  call.owner = Handle<Component>(&owner);
+  call.operation = operation;
+  call.op = op;
+  call.due = engine_.clock().time() + (delay < 0 ? 0 : delay);
+  call.interval = interval;
+  call.armedFrame = engine_.clock().frameCount();
+  timedCalls_.push_back(std::move(call));
+}
+
+void Scene::cancelTimedCalls(Component& owner, std::string_view operation) {
+  for (auto& c : timedCalls_)
+    if (c.owner.sameTarget(&owner) && (operation.empty() || c.operation == operation)) c.cancelled = true;
+}
+
+bool Scene::hasTimedCall(const Component& owner, std::string_view operation) const {
+  for (auto& c : timedCalls_)
+    if (!c.cancelled && c.owner.sameTarget(&owner) && (operation.empty() || c.operation == operation)) return true;
+  return false;
+}
+
+void Scene::runTimedCalls() {
+  const Clock& clock = engine_.clock();
+  const size_t n = timedCalls_.size();
+  for (size_t i = 0; i < n; ++i) {
+    TimedCall& c = timedCalls_[i];
+    if (c.cancelled) continue;
+    Component* owner = c.owner.get();
+    if (!owner) {
+      c.cancelled = true;
+      continue;
+    }
+    if (clock.frameCount() <= c.armedFrame || clock.time() + kTimeEpsilon < c.due) continue;
+    if (c.interval >= 0) {
+      c.due += c.interval;
+      c.armedFrame = clock.frameCount();
+    } else {
+      c.cancelled = true;
+    }
+    const OpInfo* op = c.op;
+    const std::string label = c.operation;
+    engine_.guard(owner, label, [&] { op->call(owner, nullptr); });
+  }
+  std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });
+}
+
+}  // namespace engine

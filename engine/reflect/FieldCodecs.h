@@ -1,0 +1,216 @@
+#pragma once
+// Field codecs: how each kind of field is read from JSON, written as compact JSON, and remapped on instantiation.
+// Included by Reflect.h; a new field type gets a FieldCodec specialisation here or next to the type.
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/reflect/JsonWriter.h"
+#include "engine/reflect/ReadContext.h"
+
+namespace engine {
+
+template <class F, class Enable = void>
+struct FieldCodec;  // undefined: a field of an unsupported type fails to compile
+
+namespace codec_detail {
+inline const char* jsonTypeName(const nlohmann::json& j) { return j.type_name(); }
+
+template <class I>
+I readInteger(const nlohmann::json& j, ReadContext& ctx) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      auto v = j.get<uint64_t>();
+      if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) ctx.fail("integer out of range");
+      return static_cast<I>(v);
+    }
+    auto v = j.get<int64_t>();
+    if (v < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
+        v > static_cast<int64_t>(std::numeric_limits<I>::max()))
+      ctx.fail("integer out of range");
+    return static_cast<I>(v);
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (d == std::floor(d) && std::fabs(d) < 9e15) return static_cast<I>(d);
+  }
+  ctx.fail(std::string("expected an integer, got ") + jsonTypeName(j));
+}
+
+inline float readFloat(const nlohmann::json& j, ReadContext& ctx) {
+  if (!j.is_number()) ctx.fail(std::string("expected a number, got ") + jsonTypeName(j));
+  return j.get<float>();
+}
+}  // namespace codec_detail
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
+  static constexpr FieldKind kind = FieldKind::Int;
+  static constexpr const char* name = "int";
+  static void read(F& v, const nlohmann::json& j, ReadContext& ctx) { v = codec_detail::readInteger<F>(j, ctx); }
+  static void write(const F& v, JsonWriter& w) { w.value(static_cast<int64_t>(v)); }
+};
+
+template <>
+struct FieldCodec<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+  static constexpr const char* name = "bool";
+  static void read(bool& v, const nlohmann::json& j, ReadContext& ctx) {
+    if (!j.is_boolean()) ctx.fail(std::string("expected true or false, got ") + codec_detail::jsonTypeName(j));
+    v = j.get<bool>();
+  }
+  static void write(const bool& v, JsonWriter& w) { w.value(v); }
+};
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+  static constexpr FieldKind kind = FieldKind::Float;
+  static constexpr const char* name = "float";
+  static void read(F& v, const nlohmann::json& j, ReadContext& ctx) {
+    if (!j.is_number()) ctx.fail(std::string("expected a number, got ") + codec_detail::jsonTypeName(j));
+    v = j.get<F>();
+  }
+  static void write(const F& v, JsonWriter& w) { w.value(v); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static constexpr const char* name = "string";
+  static void read(std::string& v, const nlohmann::json& j, ReadContext& ctx) {
+    if (!j.is_string()) ctx.fail(std::string("expected a string, got ") + codec_detail::jsonTypeName(j));
+    v = j.get<std::string>();
+  }
+  static void write(const std::string& v, JsonWriter& w) { w.value(std::string_view(v)); }
+};
+
+// Enumerations are stored as their integer.
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
+  static constexpr FieldKind kind = FieldKind::Enum;
+  static constexpr const char* name = "enum";
+  using U = std::underlying_type_t<F>;
+  static void read(F& v, const nlohmann::json& j, ReadContext& ctx) {
+    v = static_cast<F>(codec_detail::readInteger<U>(j, ctx));
+  }
+  static void write(const F& v, JsonWriter& w) { w.value(static_cast<int64_t>(v)); }
+};
+
+// Vectors and colours: [x, y(, z)] or {"x":…, "y":…}; colours also "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Vec2> {
+  static constexpr FieldKind kind = FieldKind::Vec2;
+  static constexpr const char* name = "vec2";
+  static void read(Vec2& v, const nlohmann::json& j, ReadContext& ctx);
+  static void write(const Vec2& v, JsonWriter& w);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static constexpr FieldKind kind = FieldKind::Vec3;
+  static constexpr const char* name = "vec3";
+  static void read(Vec3& v, const nlohmann::json& j, ReadContext& ctx);
+  static void write(const Vec3& v, JsonWriter& w);
+};
+template <>
+struct FieldCodec<Color> {
+  static constexpr FieldKind kind = FieldKind::Color;
+  static constexpr const char* name = "color";
+  static void read(Color& v, const nlohmann::json& j, ReadContext& ctx);
+  static void write(const Color& v, JsonWriter& w);
+};
+
+// Lists: a JSON array, in order.
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static constexpr FieldKind kind = FieldKind::List;
+  static constexpr const char* name = "list";
+  static void read(std::vector<E>& v, const nlohmann::json& j, ReadContext& ctx) {
+    if (!j.is_array()) ctx.fail(std::string("expected a list, got ") + codec_detail::jsonTypeName(j));
+    v.clear();
+    v.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      ReadContext::Scope s(ctx, i);
+      v.emplace_back();
+      FieldCodec<E>::read(v.back(), j[i], ctx);
+    }
+  }
+  static void write(const std::vector<E>& v, JsonWriter& w) {
+    w.beginArray();
+    for (auto& e : v) FieldCodec<E>::write(e, w);
+    w.endArray();
+  }
+  static void remap(std::vector<E>& v, const RefRemap& m)
+    requires requires(E& e) { FieldCodec<E>::remap(e, m); }
+  {
+    for (auto& e : v) FieldCodec<E>::remap(e, m);
+  }
+};
+
+// Reads the members of a described record from a JSON object, in field order. Absent members keep their value
+// (a newer build reading an older text); members of the wrong type are an error.
+void readRecordFields(void* self, const TypeInfo& info, const nlohmann::json& j, ReadContext& ctx, bool designerOnly);
+void writeRecordFields(const void* self, const TypeInfo& info, JsonWriter& w);
+void remapRecordFields(void* self, const TypeInfo& info, const RefRemap& m);
+bool typeHoldsRefs(const TypeInfo& info);
+
+// Plain records: a JSON object with one member per field.
+template <class R>
+struct FieldCodec<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Component, R>>> {
+  static constexpr FieldKind kind = FieldKind::Record;
+  static constexpr const char* name = "record";
+  static void read(R& v, const nlohmann::json& j, ReadContext& ctx) {
+    readRecordFields(&v, typeInfoOf<R>(), j, ctx, false);
+  }
+  static void write(const R& v, JsonWriter& w) { writeRecordFields(&v, typeInfoOf<R>(), w); }
+  static void remap(R& v, const RefRemap& m) { remapRecordFields(&v, typeInfoOf<R>(), m); }
+};
+
+namespace codec_detail {
+template <class C>
+concept HasRemap = requires(typename C::Value& v, const RefRemap& m) { C::remap(v, m); };
+
+template <class F>
+struct IsVector : std::false_type {};
+template <class E>
+struct IsVector<std::vector<E>> : std::true_type {
+  using Element = E;
+};
+}  // namespace codec_detail
+
+template <class F>
+const TypeDesc& typeDescOf() {
+  static const TypeDesc desc = [] {
+    using C = FieldCodec<F>;
+    TypeDesc d;
+    d.kind = C::kind;
+    d.name = C::name;
+    d.read = [](void* v, const nlohmann::json& j, ReadContext& ctx) { C::read(*static_cast<F*>(v), j, ctx); };
+    d.write = [](const void* v, JsonWriter& w) { C::write(*static_cast<const F*>(v), w); };
+    if constexpr (requires(F& v, const RefRemap& m) { C::remap(v, m); }) {
+      d.remap = [](void* v, const RefRemap& m) { C::remap(*static_cast<F*>(v), m); };
+    }
+    if constexpr (codec_detail::IsVector<F>::value) {
+      using E = typename codec_detail::IsVector<F>::Element;
+      d.element = &typeDescOf<E>();
+      d.size = [](const void* v) { return static_cast<const F*>(v)->size(); };
+      d.at = [](void* v, size_t i) -> void* { return &(*static_cast<F*>(v))[i]; };
+    }
+    if constexpr (C::kind == FieldKind::Record) d.record = &typeInfoOf<F>();
+    if constexpr (requires(const F& v) { C::target(v); }) {
+      if constexpr (C::kind == FieldKind::ObjectRef)
+        d.refObject = [](const void* v) -> Object* { return C::target(*static_cast<const F*>(v)); };
+      else
+        d.refComponent = [](const void* v) -> Component* { return C::target(*static_cast<const F*>(v)); };
+    }
+    return d;
+  }();
+  return desc;
+}
+
+}  // namespace engine

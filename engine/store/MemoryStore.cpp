@@ -1,0 +1,31 @@
+#include "engine/store/MemoryStore.h"
+
+namespace engine {
+
+std::optional<int64_t> MemoryStore::getInt(std::string_view key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end() || !it->second.isInt) return std::nullopt;
+  return it->second.intValue;
+}
+
+std::optional<std::string> MemoryStore::getText(std::string_view key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.isInt) return std::nullopt;
+  return it->second.text;
+}
+
+void MemoryStore::setInt(std::string_view key, int64_t value) {
+  entries_[std::string(key)] = Entry{std::string(key), true, value, {}};
+}
+
+void MemoryStore::setText(std::string_view key, std::string_view value) {
+  entries_[std::string(key)] = Entry{std::string(key), false, 0, std::string(value)};
+}
+
+std::vector<KeyValueStore::Entry> MemoryStore::all() const {
+  std::vector<Entry> out;
+  for (auto& [k, e] : entries_) out.push_back(e);
+  return out;
+}
+
+}  // namespace engine

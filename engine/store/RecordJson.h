@@ -1,0 +1,37 @@
+#pragma once
+// Saved records as JSON text, through the records' own descriptions: one member per field in field order, no
+// white space, enumerations as integers, lists as arrays, floats as the shortest text that reads back the same.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+template <class T>
+std::string toRecordJson(const T& record) {
+  JsonWriter w;
+  typeDescOf<T>().write(&record, w);
+  return w.take();
+}
+
+// Reads `text` into `record`. On failure returns false, leaves `record` as it was and sets `error`.
+template <class T>
+bool fromRecordJson(std::string_view text, T& record, std::string* error = nullptr) {
+  T parsed{};
+  try {
+    const auto j = nlohmann::json::parse(text);
+    ReadContext ctx("record");
+    typeDescOf<T>().read(&parsed, j, ctx);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  record = std::move(parsed);
+  return true;
+}
+
+}  // namespace engine

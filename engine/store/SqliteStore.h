@@ -1,0 +1,50 @@
+#pragma once
+// The store on SQLite: one table of (key, integer or text). Every write is its own transaction in WAL mode with
+// synchronous=FULL, so a write that returned survives the process being killed at any moment.
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SqliteStore final : public KeyValueStore {
+ public:
+  // Opens (creating if needed) the database file; throws StoreError when it cannot.
+  explicit SqliteStore(const std::string& file);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  bool has(std::string_view key) const override;
+  std::optional<int64_t> getInt(std::string_view key) const override;
+  std::optional<std::string> getText(std::string_view key) const override;
+  void setInt(std::string_view key, int64_t value) override;
+  void setText(std::string_view key, std::string_view value) override;
+  void remove(std::string_view key) override;
+  std::vector<Entry> all() const override;
+
+  const std::string& file() const { return file_; }
+  // The default database file: $XDG_DATA_HOME/quarn (or ~/.local/share/quarn) + "/save.db".
+  static std::string defaultDataDir();
+
+ private:
+  void check(int rc, const char* what) const;
+  std::string file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* putInt_ = nullptr;
+  sqlite3_stmt* putText_ = nullptr;
+  sqlite3_stmt* del_ = nullptr;
+};
+
+}  // namespace engine
