@@ -1,0 +1,29 @@
+#pragma once
+// Hands out the game's single ad manager. All game code reaches the ad manager only through GetAdManager().
+//
+// Start-up, in the game manager:
+//   AdManagerFactory::UseEngine(&engine());   // the ad client, the main-thread queue, the log and the
+//   settings AdManagerFactory::GetAdManager().Init(production);
+
+#include "game/ads/AAdManager.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Kaveli::Ads {
+
+class AdManagerFactory {
+ public:
+  AdManagerFactory() = delete;
+
+  // The single ad manager, a MaxAdManager made on the first call; the same instance on every later call.
+  static AAdManager& GetAdManager();
+
+  // The engine whose services the ad manager uses from its next Init on (null: none; ads are then
+  // unavailable).
+  static void UseEngine(engine::Engine* engine);
+  static engine::Engine* Engine();
+};
+
+}  // namespace Kaveli::Ads
