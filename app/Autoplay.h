@@ -1,0 +1,85 @@
+#pragma once
+// Autoplay: plays as a player would until a number of levels have ended (a level ends at its win or its fail
+// popup). Each frame it looks at the screen the way a player does (which popups are up, which buttons can be
+// pressed), acts through real clicks, and writes what happened to the transcript: level, stage, item picked,
+// outcome, popups, coins. Optionally it saves one screenshot per screen.
+//
+// What it knows of the game is names only (popup classes, their button fields, the game manager's records),
+// reached through REFs; a name the running build does not have is simply never seen.
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Ref.h"
+
+namespace quarn_app {
+
+class Session;
+class Transcript;
+
+struct AutoplaySettings {
+  int levels = 1;
+  PickPolicy pick = PickPolicy::Random;
+  uint64_t seed = 1;
+  std::string screenshotDir;   // empty: no screenshots
+  double settleSeconds = 0.6;  // a screen must hold this long before autoplay acts on it or photographs it
+  double idleLimit = 120;      // game seconds without anything to do before autoplay gives up
+};
+
+struct AutoplayResult {
+  bool ok = true;
+  int levelsEnded = 0;
+  int screenshots = 0;
+  std::string error;
+};
+
+class Autoplay {
+ public:
+  Autoplay(Session& session, Transcript& transcript, AutoplaySettings settings);
+  // Headless: runs frames until done.
+  AutoplayResult run();
+  // One look and at most one action; call once per frame (the window's loop). False once finished.
+  bool step();
+  const AutoplayResult& result() const { return result_; }
+
+ private:
+  struct Watch {
+    std::string label;
+    std::vector<std::string> refs;  // the first that resolves is read
+    int offset = 0;                 // shown as value + offset (levels count from 1 on screen)
+    std::optional<nlohmann::json> last;
+  };
+
+  std::optional<RefTarget> find(const std::string& ref) const;
+  std::optional<nlohmann::json> read(const std::string& ref) const;
+  bool isTrue(const std::string& ref) const;
+  bool clickRef(const std::string& ref, const std::string& what);
+  bool clickObject(engine::Object& o, const std::string& what);
+  void watchValues();
+  void watchPopups();
+  void watchScreen();
+  bool act();
+  bool pickItem();
+  bool pressPopupButton(const std::string& popup);
+  double now() const;
+
+  Session& session_;
+  Transcript& transcript_;
+  AutoplaySettings settings_;
+  AutoplayResult result_;
+  std::mt19937_64 rng_;
+  std::vector<Watch> watches_;
+  std::vector<std::string> popups_;
+  double screenSince_ = 0;
+  double lastActionAt_ = -1e9;
+  double lastProgressAt_ = 0;
+  std::string screenKey_;
+  bool screenShot_ = false;
+  bool done_ = false;
+};
+
+}  // namespace quarn_app

@@ -1,0 +1,14 @@
+#include "app/Display.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace quarn_app {
+
+bool displayPresent() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+}  // namespace quarn_app

@@ -1,0 +1,79 @@
+#include "app/Recorder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "app/Bridges.h"
+#include "app/Script.h"
+#include "app/Session.h"
+#include "engine/core/Core.h"
+
+namespace quarn_app {
+
+namespace {
+
+std::string waitLine(long long frames) {
+  if (frames < 0) frames = 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "wait %.6f", static_cast<double>(frames) / 60.0);
+  return buf;
+}
+
+}  // namespace
+
+Recorder::Recorder(Session& session, std::string file) : session_(session), file_(std::move(file)) {
+  session_.platform().observeClicks([this](const ObservedClick& c) { onClick(c); });
+}
+
+void Recorder::onClick(const ObservedClick& click) {
+  const double now = session_.engine().clock().realTime();
+  if (!click.object) {
+    lines_.push_back("# a click on nothing at " + std::to_string(now) + " s");
+    return;
+  }
+  // The replay's `click` lands its press in the frame after the wait, so the wait is one frame short of the
+  // gap.
+  const long long gap = std::llround((now - lastTime_) * 60.0) - 1;
+  if (gap > 0) lines_.push_back(waitLine(gap));
+  lines_.push_back("click " + quoteWord(click.object->path()));
+  lastTime_ = now;
+}
+
+std::string Recorder::text() const {
+  const Options& o = session_.options();
+  std::string replay = "quarn --headless --seed " + std::to_string(o.seed) + " --size " +
+                       std::to_string(session_.width()) + "x" + std::to_string(session_.height());
+  if (!o.contentDir.empty()) replay += " --content " + quoteWord(o.contentDir);
+  for (const FieldAssignment& f : o.sets)
+    replay += " --set " + quoteWord(f.typeName + "." + f.fieldPath + "=" + f.value);
+  if (!o.ads.empty()) replay += " --ads " + quoteWord(o.ads);
+  std::string options;
+  for (const std::string& g : o.given) options += (options.empty() ? "" : " ") + quoteWord(g);
+
+  std::string out;
+  out += "# Recorded quarn session: seed " + std::to_string(o.seed) + ", screen " +
+         std::to_string(session_.width()) + "x" + std::to_string(session_.height()) +
+         (session_.headless() ? ", headless" : ", window") + ".\n";
+  out += "# Options: " + options + "\n";
+  out += "# Replay: " + replay + " --data-dir FRESH_DIR --script THIS_FILE\n";
+  for (const std::string& l : lines_) out += l + "\n";
+  return out;
+}
+
+bool Recorder::finish(std::string& error) {
+  if (finished_) return true;
+  finished_ = true;
+  const long long tail = std::llround((session_.engine().clock().realTime() - lastTime_) * 60.0);
+  if (tail > 0) lines_.push_back(waitLine(tail));
+  std::ofstream out(file_, std::ios::trunc);
+  out << text();
+  out.flush();
+  if (!out) {
+    error = "cannot write the recording " + file_;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quarn_app

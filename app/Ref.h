@@ -1,0 +1,64 @@
+#pragma once
+// REFs: how scripts, --set and the transcript name things in the scene.
+//
+//   Type                  the scene's single live component of that type (or, where an object is wanted, its
+//   object) Type.field            the object, component or value that a registered field holds Type.field[i]
+//   an element of a list field; [i] may follow any list along the way Type.a.b.c            deeper members:
+//   fields of records, of referenced components, and, after an object,
+//                         the object's component of the named type
+//   /Canvas/Menu/Play     an object by the path of names from the scene root
+//
+// Resolution never changes the scene. Every failure comes back as the text that follows "got" in a failure
+// line.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Object;
+class Component;
+class Registry;
+struct TypeDesc;
+}  // namespace engine
+
+namespace quarn_app {
+
+struct RefTarget {
+  engine::Object* object = nullptr;        // the object named, or the object of the component named
+  engine::Component* component = nullptr;  // the component named, if any
+  void* value = nullptr;                   // the field's storage when the REF ends in a field or element
+  const engine::TypeDesc* type = nullptr;  // its codec
+  bool isValue() const { return value != nullptr; }
+};
+
+struct RefResult {
+  bool ok = false;
+  RefTarget target;
+  std::string error;  // "no live GameManager in the scene", "no field 'Coinz' in UserData", ...
+};
+
+// Resolves `ref` among the objects under `root` (the scene's root, or a template's root for --set).
+RefResult resolveRef(engine::Object& root, const engine::Registry& registry, std::string_view ref);
+
+// The JSON form of a field's value: numbers, booleans, texts, lists as arrays, records and vectors as
+// objects, references as the path of the object they name (null when empty).
+nlohmann::json valueJson(const RefTarget& t);
+
+// Does `actual` show `expected`? Numbers compare within a float's precision; a list of numbers matches a
+// vector or colour given as an object; anything else compares exactly.
+bool valueMatches(const nlohmann::json& actual, const nlohmann::json& expected);
+
+// A script word read as a value: a quoted word is a text; otherwise JSON when it parses (numbers, true,
+// false, null, [..], {..}), else the bare text.
+nlohmann::json wordValue(const std::string& text, bool quoted);
+
+// Writes a field from a value (--set). False, with `error`, when the value does not fit the field.
+bool assignValue(const RefTarget& t, const nlohmann::json& value, std::string& error);
+
+// The text an object shows: the "text" field of its first component that has one, searching the object first
+// and then its descendants in hierarchy order; false when none has.
+bool shownText(const RefTarget& t, std::string& out);
+
+}  // namespace quarn_app

@@ -1,0 +1,249 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/Ref.h"
+#include "app/Session.h"
+#include "app/StateDump.h"
+#include "engine/core/Core.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace quarn_app {
+
+namespace {
+
+// Thrown inside one command to stop it with "expected …, got …".
+struct Failure {
+  std::string expected, got;
+};
+
+[[noreturn]] void fail(std::string expected, std::string got) {
+  throw Failure{std::move(expected), std::move(got)};
+}
+
+std::string jsonQuoted(const std::string& s) {
+  return nlohmann::json(s).dump();
+}
+
+std::string joined(const Command& c) {
+  std::string s;
+  for (const Word& w : c.words) {
+    if (!s.empty()) s += ' ';
+    s += w.quoted ? jsonQuoted(w.text) : w.text;
+  }
+  return s;
+}
+
+bool parseInt64(const std::string& s, int64_t& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  auto j = nlohmann::json::parse(s, nullptr, false);
+  if (j.is_discarded() || !j.is_number()) return false;
+  out = j.get<double>();
+  return true;
+}
+
+void arity(const Command& c, size_t min, size_t max, const char* shape) {
+  const size_t n = c.words.size() - 1;
+  if (n < min || n > max) fail(shape, "'" + joined(c) + "'");
+}
+
+RefTarget resolve(Session& s, const std::string& ref) {
+  RefResult r = resolveRef(s.sceneRoot(), s.engine().registry(), ref);
+  if (!r.ok) fail("a REF " + ref, r.error);
+  return r.target;
+}
+
+engine::Object& objectOf(const RefTarget& t, const std::string& ref) {
+  if (!t.object) fail("an object at " + ref, t.isValue() ? "a value, not an object" : "an empty reference");
+  return *t.object;
+}
+
+const engine::OpInfo* findOp(const engine::TypeInfo& type, const std::string& name) {
+  for (const engine::TypeInfo* t = &type; t; t = t->base)
+    if (const engine::OpInfo* op = t->findOp(name)) return op;
+  return nullptr;
+}
+
+engine::Value argumentFor(const engine::OpInfo& op, const Word& w, const std::string& where) {
+  switch (op.arg) {
+    case engine::ArgKind::Int: {
+      int64_t v = 0;
+      if (w.quoted || !parseInt64(w.text, v)) fail("an integer argument for " + where, "'" + w.text + "'");
+      return engine::Value::ofInt(v);
+    }
+    case engine::ArgKind::Float: {
+      double v = 0;
+      if (w.quoted || !parseDouble(w.text, v)) fail("a number argument for " + where, "'" + w.text + "'");
+      return engine::Value::ofFloat(v);
+    }
+    case engine::ArgKind::Bool:
+      if (w.text == "true" || w.text == "1") return engine::Value::ofBool(true);
+      if (w.text == "false" || w.text == "0") return engine::Value::ofBool(false);
+      fail("true or false for " + where, "'" + w.text + "'");
+    case engine::ArgKind::String:
+      return engine::Value::ofString(w.text);
+    case engine::ArgKind::None:
+      break;
+  }
+  fail("no argument for " + where, "'" + w.text + "'");
+}
+
+void doCall(Session& s, const Command& c) {
+  arity(c, 2, 3, "call REF OPERATION [ARG]");
+  const std::string& ref = c.words[1].text;
+  const std::string& opName = c.words[2].text;
+  RefTarget t = resolve(s, ref);
+  engine::Component* comp = t.component;
+  const engine::OpInfo* op = nullptr;
+  if (comp && !t.isValue()) {
+    op = findOp(comp->typeInfo(), opName);
+  } else if (t.object && !t.isValue()) {
+    // An object path: the first of its components that has the operation.
+    for (auto& candidate : t.object->components())
+      if ((op = findOp(candidate->typeInfo(), opName))) {
+        comp = candidate.get();
+        break;
+      }
+  } else if (comp) {
+    op = findOp(comp->typeInfo(), opName);
+  }
+  if (!comp && !op)
+    fail("a component at " + ref, t.isValue() ? "a value" : "an object without that operation");
+  if (!op) fail("an operation " + opName + " of " + comp->typeName(), "none");
+  const std::string where = comp->typeName() + "." + opName;
+  engine::Value arg;
+  const bool hasArg = c.words.size() > 3;
+  if (hasArg)
+    arg = argumentFor(*op, c.words[3], where);
+  else if (op->arg != engine::ArgKind::None)
+    fail("an argument for " + where, "none");
+  const size_t logBefore = s.engine().log().lines().size();
+  const bool ok =
+      s.engine().guard(comp, opName, [&] { op->call(static_cast<void*>(comp), hasArg ? &arg : nullptr); });
+  if (!ok)
+    fail(where + " to return",
+         s.engine().log().lines().size() > logBefore ? s.engine().log().lines().back() : "an exception");
+}
+
+void doExpect(Session& s, const Command& c) {
+  if (c.words.size() < 2) fail("expect active|inactive|text|key|field …", "'" + joined(c) + "'");
+  const std::string& what = c.words[1].text;
+  if (what == "active" || what == "inactive") {
+    arity(c, 2, 2, "expect active|inactive REF");
+    const std::string& ref = c.words[2].text;
+    engine::Object& o = objectOf(resolve(s, ref), ref);
+    const bool active = o.activeInHierarchy();
+    if (active != (what == "active")) fail(ref + " " + what, active ? "active" : "inactive");
+  } else if (what == "text") {
+    arity(c, 3, 3, "expect text REF \"TEXT\"");
+    const std::string& ref = c.words[2].text;
+    const std::string& want = c.words[3].text;
+    std::string shown;
+    if (!shownText(resolve(s, ref), shown))
+      fail("text " + jsonQuoted(want) + " at " + ref, "nothing that shows text");
+    if (shown != want) fail("text " + jsonQuoted(want) + " at " + ref, jsonQuoted(shown));
+  } else if (what == "key") {
+    arity(c, 3, 3, "expect key KEY VALUE");
+    const std::string& key = c.words[2].text;
+    const Word& v = c.words[3];
+    auto& store = s.store();
+    std::string got;
+    if (auto i = store.getInt(key))
+      got = std::to_string(*i);
+    else if (auto t = store.getText(key))
+      got = jsonQuoted(*t);
+    else
+      got = "no key";
+    if (v.quoted) {
+      auto t = store.getText(key);
+      if (!t || *t != v.text) fail("key " + key + " " + jsonQuoted(v.text), got);
+    } else {
+      int64_t want = 0;
+      if (!parseInt64(v.text, want)) fail("an integer or a \"text\" for key " + key, "'" + v.text + "'");
+      auto i = store.getInt(key);
+      if (!i || *i != want) fail("key " + key + " " + v.text, got);
+    }
+  } else if (what == "field") {
+    arity(c, 3, 3, "expect field REF VALUE");
+    const std::string& ref = c.words[2].text;
+    RefTarget t = resolve(s, ref);
+    if (!t.isValue()) fail("a field at " + ref, t.component ? "a component" : "an object");
+    const nlohmann::json actual = valueJson(t);
+    const nlohmann::json want = wordValue(c.words[3].text, c.words[3].quoted);
+    if (!valueMatches(actual, want)) fail("field " + ref + " " + want.dump(), actual.dump());
+  } else {
+    fail("expect active|inactive|text|key|field", "'expect " + what + "'");
+  }
+}
+
+}  // namespace
+
+bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult& result) {
+  try {
+    const std::string& name = c.name();
+    if (name == "wait") {
+      arity(c, 1, 1, "wait SECONDS");
+      double seconds = 0;
+      if (!parseDouble(c.words[1].text, seconds) || seconds < 0 || seconds > 1e6)
+        fail("wait SECONDS", "'" + c.words[1].text + "'");
+      session_.frames(static_cast<int>(std::llround(seconds * 60.0)));
+    } else if (name == "frames") {
+      arity(c, 1, 1, "frames N");
+      int64_t n = 0;
+      if (!parseInt64(c.words[1].text, n) || n < 0 || n > 100000000)
+        fail("frames N", "'" + c.words[1].text + "'");
+      session_.frames(static_cast<int>(n));
+    } else if (name == "click") {
+      arity(c, 1, 1, "click REF");
+      const std::string& ref = c.words[1].text;
+      engine::Object& o = objectOf(resolve(session_, ref), ref);
+      if (!o.activeInHierarchy()) fail("an active object to click at " + ref, "an inactive one");
+      std::string error;
+      if (!session_.platform().click(o, error)) fail("a click on " + ref, error);
+      session_.frame();
+    } else if (name == "call") {
+      doCall(session_, c);
+    } else if (name == "ads") {
+      if (c.words.size() < 2)
+        fail("ads ready on|off, ads reward, ads close, ads fail or ads banner on|off", "'ads'");
+      std::vector<std::string> words;
+      for (size_t i = 1; i < c.words.size(); ++i) words.push_back(c.words[i].text);
+      std::string error;
+      if (!session_.services().adsCommand(words, error))
+        fail("'" + joined(c) + "' to reach the ad network", error);
+    } else if (name == "expect") {
+      doExpect(session_, c);
+    } else if (name == "dump") {
+      arity(c, 1, 1, "dump FILE");
+      std::string error;
+      if (!writeDump(session_, c.words[1].text, error)) fail("a dump in " + c.words[1].text, error);
+    } else if (name == "screenshot") {
+      arity(c, 1, 1, "screenshot FILE");
+      std::string error;
+      if (!session_.platform().screenshot(c.words[1].text, error))
+        fail("a screenshot in " + c.words[1].text, error);
+    } else {
+      fail("a command (wait, frames, click, call, ads, expect, dump, screenshot)", "'" + name + "'");
+    }
+  } catch (const Failure& f) {
+    result.ok = false;
+    result.failure =
+        script.file + ":" + std::to_string(c.line) + ": expected " + f.expected + ", got " + f.got;
+    return false;
+  }
+  return true;
+}
+
+RunResult ScriptRunner::run(const Script& script) {
+  RunResult result;
+  for (const Command& c : script.commands)
+    if (!runCommand(script, c, result)) break;
+  return result;
+}
+
+}  // namespace quarn_app

@@ -1,0 +1,74 @@
+#include "app/StateDump.h"
+
+#include <fstream>
+
+#include "app/Session.h"
+#include "engine/core/Core.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace quarn_app {
+
+namespace {
+constexpr std::string_view kPopupBase = "Popup";
+
+bool isPopup(const engine::TypeInfo& t) {
+  for (const engine::TypeInfo* b = &t; b; b = b->base)
+    if (b->name == kPopupBase) return true;
+  return false;
+}
+
+void collectPopups(const engine::Object& o, std::vector<std::string>& out) {
+  if (o.destroyRequested() || (o.parent() && !o.activeSelf())) return;
+  for (auto& c : o.components())
+    if (isPopup(c->typeInfo())) out.push_back(c->typeName());
+  for (auto& ch : o.children()) collectPopups(*ch, out);
+}
+}  // namespace
+
+nlohmann::ordered_json storeJson(const engine::KeyValueStore& store) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& e : store.all()) {
+    if (e.isInt)
+      j[e.key] = e.intValue;
+    else
+      j[e.key] = e.text;
+  }
+  return j;
+}
+
+std::vector<std::string> activePopups(const engine::Object& root) {
+  std::vector<std::string> out;
+  collectPopups(root, out);
+  return out;
+}
+
+nlohmann::ordered_json stateJson(Session& session) {
+  const ServiceReports r = session.services().reports();
+  nlohmann::ordered_json j;
+  j["time"] = session.engine().clock().time();
+  j["store"] = storeJson(session.store());
+  j["analytics"] = r.analytics;
+  j["user_properties"] = r.userProperties;
+  j["user_id"] = r.userId;
+  j["attribution"] = r.attribution;
+  j["active_popups"] = activePopups(session.sceneRoot());
+  j["log"] = session.engine().log().lines();
+  return j;
+}
+
+bool writeDump(Session& session, const std::string& file, std::string& error) {
+  std::ofstream out(file, std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + file;
+    return false;
+  }
+  out << stateJson(session).dump(2) << "\n";
+  out.flush();
+  if (!out) {
+    error = "cannot write " + file;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quarn_app

@@ -1,0 +1,38 @@
+// quarn: the game for players (a window), designers and tests (headless runs, scripts, autoplay), and support
+// (the save tool).
+
+#include <iostream>
+
+#include "app/Display.h"
+#include "app/Modes.h"
+#include "app/Options.h"
+#include "app/SaveTool.h"
+#include "app/Session.h"
+
+int main(int argc, char** argv) {
+  using namespace quarn_app;
+  ParseResult parsed = parseOptions(argc, argv);
+  if (!parsed.error.empty()) {
+    std::cerr << "quarn: " << parsed.error << "\n" << usageText();
+    return 2;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (o.saveTool) return runSaveTool(dataDirOf(o), o.saveArgs, std::cout, std::cerr);
+
+  const bool display = displayPresent();
+  if (o.window && !display) {
+    std::cerr << "quarn: --window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+    return 2;
+  }
+  const bool headless = o.headless || (!o.window && !display);
+  if (!headless) return runWindow(o);
+  if (!o.script.empty()) return runScriptMode(o);
+  if (o.autoplayLevels) return runAutoplayMode(o);
+  if (!display && !o.headless)
+    std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless demo.\n";
+  return runDemo(o);
+}
