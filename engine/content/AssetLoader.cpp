@@ -10,7 +10,8 @@ std::shared_ptr<void> AssetLoader::loadErased(std::type_index type, const std::s
   auto key = std::make_pair(type, path);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   auto lit = loaders_.find(type);
-  if (lit == loaders_.end()) throw std::runtime_error("no loader for assets of type " + std::string(type.name()));
+  if (lit == loaders_.end())
+    throw std::runtime_error("no loader for assets of type " + std::string(type.name()));
   if (!resources_) throw std::runtime_error("no resources to load '" + path + "' from");
   Resources::checkPath(path);
   auto asset = lit->second(path, *resources_);

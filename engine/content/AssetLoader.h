@@ -22,7 +22,9 @@ class AssetLoader {
   void setResources(Resources* r) { resources_ = r; }
   template <class T>
   void registerLoader(std::function<std::shared_ptr<T>(const std::string&, Resources&)> fn) {
-    loaders_[typeid(T)] = [fn](const std::string& p, Resources& r) { return std::shared_ptr<void>(fn(p, r)); };
+    loaders_[typeid(T)] = [fn](const std::string& p, Resources& r) {
+      return std::shared_ptr<void>(fn(p, r));
+    };
   }
   template <class T>
   bool hasLoader() const {

@@ -30,7 +30,8 @@ void Resources::checkPath(std::string_view path) {
     throw ContentError(std::string(path), "", std::string("resource path refused: ") + why);
   };
   if (path.empty()) refuse("empty");
-  if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
+  if (path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find(':') != std::string_view::npos)
     refuse("must be relative to the content root");
   if (path.find('\0') != std::string_view::npos) refuse("contains a NUL");
   size_t start = 0;
@@ -51,7 +52,8 @@ std::optional<fs::path> Resources::file(std::string_view path, std::string_view 
   return root_ / (std::string(path) + std::string(extension));
 }
 
-std::optional<fs::path> Resources::findFile(std::string_view path, const std::vector<std::string>& extensions) const {
+std::optional<fs::path> Resources::findFile(std::string_view path,
+                                            const std::vector<std::string>& extensions) const {
   for (auto& ext : extensions)
     if (auto f = file(path, ext); f && fs::is_regular_file(*f)) return f;
   return std::nullopt;
@@ -109,8 +111,9 @@ struct NodeReader {
 
   std::unique_ptr<Object> read(const nlohmann::json& j, const std::string& defaultName) {
     if (!j.is_object()) ctx.fail(std::string("expected an object node, got ") + j.type_name());
-    static const char* known[] = {"name", "active", "position", "rotation", "scale", "surviveSceneChange",
-                                  "components", "children", "template", "override"};
+    static const char* known[] = {
+        "name",       "active",   "position", "rotation", "scale", "surviveSceneChange",
+        "components", "children", "template", "override"};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
           std::end(known)) {
@@ -210,6 +213,15 @@ struct NodeReader {
 };
 
 }  // namespace
+
+const Object* Resources::tryLoadTemplate(std::string_view path, std::string* error) {
+  try {
+    return &loadTemplate(path);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+  }
+  return nullptr;
+}
 
 const Object& Resources::loadTemplate(std::string_view path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;

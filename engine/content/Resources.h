@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path under the content root: "LevelNormal/Level3" is the template file
-// ROOT/LevelNormal/Level3.json, "0GameConfig/GameConfig" the record ROOT/0GameConfig/GameConfig.json. Paths are
-// relative, '/'-separated, and may not leave the root: absolute paths, "..", "." and backslashes are refused.
+// ROOT/LevelNormal/Level3.json, "0GameConfig/GameConfig" the record ROOT/0GameConfig/GameConfig.json. Paths
+// are relative, '/'-separated, and may not leave the root: absolute paths, "..", "." and backslashes are
+// refused.
 
 #include <filesystem>
 #include <map>
@@ -34,12 +35,16 @@ class Resources {
   // The file for a resource path and an extension (".json", ".svg", ...); nullopt when the path is refused.
   std::optional<std::filesystem::path> file(std::string_view path, std::string_view extension) const;
   // The first existing file among the extensions, if any.
-  std::optional<std::filesystem::path> findFile(std::string_view path, const std::vector<std::string>& extensions) const;
+  std::optional<std::filesystem::path> findFile(std::string_view path,
+                                                const std::vector<std::string>& extensions) const;
 
   // Is there a template at this path? Answers without loading or instantiating it.
   bool exists(std::string_view path) const;
-  // The template at `path`, parsed once and kept as a prototype; throws ContentError naming the file and JSON path.
+  // The template at `path`, parsed once and kept as a prototype; throws ContentError naming the file and JSON
+  // path.
   const Object& loadTemplate(std::string_view path);
+  // The same without throwing: null on failure, with the error line ("FILE: JSON.PATH: what") in `error`.
+  const Object* tryLoadTemplate(std::string_view path, std::string* error = nullptr);
   // The parsed JSON (comments allowed) of a resource file; throws ContentError.
   nlohmann::json loadJson(std::string_view path) const;
   // Reads a file as text; throws ContentError when it is missing.

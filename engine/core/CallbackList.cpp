@@ -11,6 +11,56 @@ const OpInfo* findOperation(const Component& c, std::string_view name) {
     if (const OpInfo* op = t->findOp(name)) return op;
   return nullptr;
 }
+
+const char* argKindName(ArgKind k) {
+  switch (k) {
+    case ArgKind::Int:
+      return "an integer";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::Bool:
+      return "true or false";
+    case ArgKind::String:
+      return "a string";
+    default:
+      return "no argument";
+  }
+}
+
+// An integer constant serves a float operation; nothing else converts.
+bool argumentFits(ArgKind want, const Value& v) {
+  switch (want) {
+    case ArgKind::Int:
+      return v.kind == Value::Kind::Int;
+    case ArgKind::Float:
+      return v.kind == Value::Kind::Int || v.kind == Value::Kind::Float;
+    case ArgKind::Bool:
+      return v.kind == Value::Kind::Bool;
+    case ArgKind::String:
+      return v.kind == Value::Kind::String;
+    default:
+      return false;
+  }
+}
+
+void writeArgument(const Value& v, JsonWriter& w) {
+  switch (v.kind) {
+    case Value::Kind::Int:
+      w.value(v.i);
+      break;
+    case Value::Kind::Float:
+      w.value(v.f);
+      break;
+    case Value::Kind::Bool:
+      w.value(v.b);
+      break;
+    case Value::Kind::String:
+      w.value(std::string_view(v.s));
+      break;
+    default:
+      w.null();
+  }
+}
 }  // namespace
 
 void CallbackList::add(Component* target, std::string operation) {
@@ -32,15 +82,14 @@ void CallbackList::invoke() const {
   const std::vector<CallbackEntry> calls = entries_;
   for (const CallbackEntry& e : calls) {
     Component* c = e.target.get();
-    if (!c) continue;
+    if (!c || !c->scene()) continue;  // gone, or a prototype's (templates never run)
     const OpInfo* op = e.op ? e.op : findOperation(*c, e.operation);
     if (!op) {
-      if (c->scene()) c->engine().log().write("Callback to unknown operation " + c->typeName() + "." + e.operation);
+      c->engine().log().write("Callback to unknown operation " + c->typeName() + "." + e.operation);
       continue;
     }
     const Value* arg = e.hasArgument ? &e.argument : nullptr;
-    if (c->scene()) c->engine().guard(c, e.operation, [&] { op->call(c, arg); });
-    else op->call(c, arg);
+    c->engine().guard(c, e.operation, [&] { op->call(c, arg); });
   }
 }
 
@@ -63,11 +112,16 @@ void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, Re
     e.operation = op->get<std::string>();
     if (auto a = item.find("arg"); a != item.end()) {
       e.hasArgument = true;
-      if (a->is_boolean()) e.argument = Value::ofBool(a->get<bool>());
-      else if (a->is_number_integer()) e.argument = Value::ofInt(a->get<int64_t>());
-      else if (a->is_number()) e.argument = Value::ofFloat(a->get<double>());
-      else if (a->is_string()) e.argument = Value::ofString(a->get<std::string>());
-      else ctx.fail("an \"arg\" is an integer, a number, a bool or a string");
+      if (a->is_boolean())
+        e.argument = Value::ofBool(a->get<bool>());
+      else if (a->is_number_integer())
+        e.argument = Value::ofInt(a->get<int64_t>());
+      else if (a->is_number())
+        e.argument = Value::ofFloat(a->get<double>());
+      else if (a->is_string())
+        e.argument = Value::ofString(a->get<std::string>());
+      else
+        ctx.fail("an \"arg\" is an integer, a number, a bool or a string");
     }
     std::string target = "";
     if (auto t = item.find("target"); t != item.end()) {
@@ -82,6 +136,12 @@ void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, Re
       if (!found) c.fail("'" + o->path() + "' has no component " + typeName);
       const OpInfo* op = findOperation(*found, slot->operation);
       if (!op) c.fail("unknown operation '" + slot->operation + "' of " + typeName);
+      const std::string what = "operation '" + slot->operation + "' of " + typeName;
+      if (op->arg == ArgKind::None && slot->hasArgument) c.fail(what + " takes no argument");
+      if (op->arg != ArgKind::None && !slot->hasArgument)
+        c.fail(what + " needs an \"arg\": " + argKindName(op->arg));
+      if (slot->hasArgument && op->arg != ArgKind::None && !argumentFits(op->arg, slot->argument))
+        c.fail(what + " takes " + argKindName(op->arg));
       slot->target = found;
       slot->op = op;
     });
@@ -95,8 +155,16 @@ void FieldCodec<CallbackList>::write(const CallbackList& v, JsonWriter& w) {
     w.key("target");
     Component* c = e.target.get();
     ref_detail::writeObjectRef(c ? c->objectPtr() : nullptr, w);
+    if (c) {
+      w.key("component");
+      w.value(std::string_view(c->typeName()));
+    }
     w.key("op");
     w.value(std::string_view(e.operation));
+    if (e.hasArgument) {
+      w.key("arg");
+      writeArgument(e.argument, w);
+    }
     w.endObject();
   }
   w.endArray();

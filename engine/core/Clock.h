@@ -1,6 +1,7 @@
 #pragma once
-// One clock per run. Game time is scaled by timeScale; real time is not. Headless runs step exactly 1/60 s per frame,
-// so every test and replay is deterministic. Game code reads time only from here, never from the wall clock.
+// One clock per run. Game time is scaled by timeScale; real time is not. Headless runs step exactly 1/60 s
+// per frame, so every test and replay is deterministic. Game code reads time only from here, never from the
+// wall clock.
 
 #include <cstdint>
 

@@ -6,20 +6,30 @@
 
 namespace engine {
 
-Scene* Component::scene() const { return object_ ? object_->scene() : nullptr; }
+Scene* Component::scene() const {
+  return object_ ? object_->scene() : nullptr;
+}
 
-Engine& Component::engine() const { return object_->scene()->engine(); }
+Engine& Component::engine() const {
+  return object_->scene()->engine();
+}
 
-const std::string& Component::typeName() const { return typeInfo().name; }
+const std::string& Component::typeName() const {
+  return typeInfo().name;
+}
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+  return live_;
+}
 
 void Component::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
   if (!object_ || !object_->scene() || !created_) return;
-  if (e && object_->activeInHierarchy() && !live_) runEnable();
-  else if (!e && live_) runDisable();
+  if (e && object_->activeInHierarchy() && !live_)
+    runEnable();
+  else if (!e && live_)
+    runDisable();
 }
 
 void Component::runCreate() {
@@ -43,12 +53,19 @@ void Component::runDisable() {
   engine().guard(this, "onDisable", [&] { onDisable(); });
 }
 
+// Deferred work may start once the component is created, enabled and on an object active in hierarchy: from
+// onCreate on (its onEnable follows at once), never on a disabled or inactive component, whose work would
+// stop at once anyway.
+bool Component::canRunDeferred() const {
+  return live_ || (created_ && enabled_ && object_ && object_->scene() && object_->activeInHierarchy());
+}
+
 RoutineId Component::startRoutine(Routine routine, std::string_view label) {
   Scene* s = scene();
-  if (!s || !live_) {
-    if (s)
-      s->engine().log().write("Routine '" + std::string(label) + "' not started: " + typeName() + " on '" +
-                              object_->path() + "' is inactive");
+  if (!s) return 0;
+  if (!canRunDeferred()) {
+    s->engine().log().write("Routine '" + std::string(label) + "' not started: " + typeName() + " on '" +
+                            object_->path() + "' is inactive");
     return 0;
   }
   return s->startRoutine(*this, std::move(routine), label);
@@ -62,11 +79,18 @@ void Component::stopAllRoutines() {
   if (Scene* s = scene()) s->stopRoutines(*this);
 }
 
-void Component::invoke(std::string_view operation, float delay) { invokeRepeating(operation, delay, -1); }
+void Component::invoke(std::string_view operation, float delay) {
+  invokeRepeating(operation, delay, -1);
+}
 
 void Component::invokeRepeating(std::string_view operation, float delay, float interval) {
   Scene* s = scene();
-  if (!s || !live_) return;
+  if (!s) return;
+  if (!canRunDeferred()) {
+    s->engine().log().write("Timed call '" + std::string(operation) + "' not set: " + typeName() + " on '" +
+                            object_->path() + "' is inactive");
+    return;
+  }
   s->addTimedCall(*this, operation, delay, interval);
 }
 

@@ -2,12 +2,12 @@
 // Components: the behaviour attached to scene objects.
 //
 // Lifecycle, for an object active in hierarchy inside a scene:
-//   onCreate   once, when the component enters a live scene (an inactive object's components: on first activation)
-//   onEnable   each time it becomes active-and-enabled
-//   onStart    once, at the start phase of the first frame after its creation, if it is active-and-enabled then
-//   onStep     every frame while active-and-enabled;  onLateStep after tweens, before drawing
-//   onDisable  each time it stops being active-and-enabled (also before destruction)
-//   onDestroy  once, at the end of the frame in which it or its object was destroyed (only if it was created)
+//   onCreate   once, when the component enters a live scene (an inactive object's components: on first
+//   activation) onEnable   each time it becomes active-and-enabled onStart    once, at the start phase of the
+//   first frame after its creation, if it is active-and-enabled then onStep     every frame while
+//   active-and-enabled;  onLateStep after tweens, before drawing onDisable  each time it stops being
+//   active-and-enabled (also before destruction) onDestroy  once, at the end of the frame in which it or its
+//   object was destroyed (only if it was created)
 // An exception escaping any hook is caught at the engine's boundary and logged; the frame goes on.
 
 #include <string>
@@ -28,8 +28,8 @@ struct Value;
 class Component {
  public:
   Component() = default;
-  // Copying (template instantiation) copies the designer and run-time fields of the subclass; the base's lifecycle
-  // state is never copied: the copy is a fresh, un-created component.
+  // Copying (template instantiation) copies the designer and run-time fields of the subclass; the base's
+  // lifecycle state is never copied: the copy is a fresh, un-created component.
   Component(const Component& o) : enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
@@ -57,21 +57,23 @@ class Component {
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
-  // Routines owned by this component: the first step runs now; later steps run in the routine phase. They stop
-  // when the component is disabled or destroyed. `label` names the routine in error lines.
+  // Routines owned by this component: the first step runs now; later steps run in the routine phase. They
+  // stop when the component is disabled or destroyed. `label` names the routine in error lines. Starting one
+  // on a disabled or inactive component logs a line and returns 0 (allowed from onCreate on).
   RoutineId startRoutine(Routine routine, std::string_view label = "routine");
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
-  // Timed self-calls of a registered operation, in game seconds. A delay of 0 runs on a later frame, never now.
-  // Pending calls are cancelled when the component is disabled or destroyed.
+  // Timed self-calls of a registered operation, in game seconds. A delay of 0 runs on a later frame, never
+  // now. Pending calls are cancelled when the component is disabled or destroyed.
   void invoke(std::string_view operation, float delay);
   void invokeRepeating(std::string_view operation, float delay, float interval);
   void cancelInvoke(std::string_view operation);
   void cancelInvoke();
   bool isInvoking(std::string_view operation) const;
 
-  // Calls a registered operation by name, with an optional constant argument; false if there is no such operation.
+  // Calls a registered operation by name, with an optional constant argument; false if there is no such
+  // operation.
   bool callOperation(std::string_view operation, const Value* argument = nullptr);
 
   // Removes this component at the end of the frame.
@@ -86,6 +88,7 @@ class Component {
   void runCreate();
   void runEnable();
   void runDisable();
+  bool canRunDeferred() const;
 
   Object* object_ = nullptr;
   bool enabled_ = true;
@@ -100,11 +103,13 @@ class Component {
 
 }  // namespace engine
 
-// Declares a component's identity; put it first in the class body. The type's static `describe` (if any) lists
-// its designer fields and operations.
-#define QUARN_COMPONENT(T)                                                                 \
- public:                                                                                   \
-  static constexpr std::string_view kTypeName = #T;                                        \
-  const ::engine::TypeInfo& typeInfo() const override { return ::engine::typeInfoOf<T>(); } \
-                                                                                           \
+// Declares a component's identity; put it first in the class body. The type's static `describe` (if any)
+// lists its designer fields and operations.
+#define QUARN_COMPONENT(T)                              \
+ public:                                                \
+  static constexpr std::string_view kTypeName = #T;     \
+  const ::engine::TypeInfo& typeInfo() const override { \
+    return ::engine::typeInfoOf<T>();                   \
+  }                                                     \
+                                                        \
  private:

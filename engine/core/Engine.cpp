@@ -19,12 +19,17 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   // The scene goes first: components may still reach services and the log while they are destroyed.
+  scene_->shutdown();
   scene_.reset();
 }
 
-AssetLoader& Engine::assets() { return *assets_; }
+AssetLoader& Engine::assets() {
+  return *assets_;
+}
 
-void Engine::addSystem(Phase phase, FrameSystem* system) { systems_[static_cast<int>(phase)].push_back(system); }
+void Engine::addSystem(Phase phase, FrameSystem* system) {
+  systems_[static_cast<int>(phase)].push_back(system);
+}
 
 void Engine::removeSystem(FrameSystem* system) {
   for (auto& list : systems_) std::erase(list, system);
@@ -33,19 +38,38 @@ void Engine::removeSystem(FrameSystem* system) {
 void Engine::frame(double realSeconds) {
   clock_.advance(options_.headless ? Clock::kFixedStep : realSeconds);
   Scene& s = *scene_;
+  inFrame_ = true;
   for (int p = 0; p < static_cast<int>(Phase::Count); ++p) {
     phase_ = static_cast<Phase>(p);
     switch (phase_) {
-      case Phase::Start: s.runStarts(); break;
-      case Phase::Step: s.runSteps(); break;
-      case Phase::Routines: s.runRoutines(); break;
-      case Phase::TimedCalls: s.runTimedCalls(); break;
-      case Phase::LateStep: s.runLateSteps(); break;
-      case Phase::EndOfFrame: s.runEndOfFrame(); break;
-      default: break;
+      case Phase::Start:
+        s.runStarts();
+        break;
+      case Phase::Step:
+        s.runSteps();
+        break;
+      case Phase::Routines:
+        s.runRoutines();
+        break;
+      case Phase::TimedCalls:
+        s.runTimedCalls();
+        break;
+      case Phase::LateStep:
+        s.runLateSteps();
+        break;
+      case Phase::EndOfFrame:
+        s.runEndOfFrame();
+        break;
+      default:
+        break;
     }
-    for (FrameSystem* sys : systems_[p]) sys->runPhase(phase_);
+    auto& list = systems_[p];
+    for (size_t i = 0; i < list.size(); ++i) {  // by index: a system may add or remove systems
+      FrameSystem* sys = list[i];
+      guard(nullptr, "system", [&] { sys->runPhase(phase_); });
+    }
   }
+  inFrame_ = false;
 }
 
 void Engine::reportException(const Component* where, std::string_view operation, std::string_view what) {

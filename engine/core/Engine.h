@@ -12,7 +12,11 @@
 //   8 Draw        the frame is drawn (system)
 //   9 EndOfFrame  objects destroyed during the frame are removed
 //
-// Systems (tweens, input, drawing, audio) attach to a phase and run after the phase's own scene work.
+// Systems (tweens, input, drawing, audio) attach to a phase and run after the phase's own scene work. A
+// system that throws is logged like a component and the frame goes on.
+//
+// On destruction the engine shuts the scene down first: every live component is disabled and every created
+// one gets onDestroy, while the services, the log and the resources are still there.
 
 #include <memory>
 #include <string>
@@ -72,6 +76,8 @@ class Engine {
     for (int i = 0; i < n; ++i) frame();
   }
   Phase currentPhase() const { return phase_; }
+  // True while frame() runs; scene changes asked for meanwhile wait for the end of the frame.
+  bool inFrame() const { return inFrame_; }
 
   // Services: platform interfaces with a real and a headless implementation, chosen once by the app.
   template <class T>
@@ -112,6 +118,7 @@ class Engine {
   std::vector<FrameSystem*> systems_[static_cast<int>(Phase::Count)];
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   Phase phase_ = Phase::EndOfFrame;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's error log: lines in the order they were written, echoed to standard error and, when a file is set,
-// appended to it. Failures are never shown to the player; they end up here.
+// The engine's error log: lines in the order they were written, echoed to standard error and, when a file is
+// set, appended to it. Failures are never shown to the player; they end up here.
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
-// Checked handles: anything that holds a scene object or component across frames (a tween's target, a routine's
-// owner, a timed call, a hub receiver, a callback target) holds a Handle, never a raw pointer. When the target is
-// destroyed the handle reads as empty, so the deferred action becomes a no-op instead of a use-after-free.
+// Checked handles: anything that holds a scene object or component across frames (a tween's target, a
+// routine's owner, a timed call, a hub receiver, a callback target) holds a Handle, never a raw pointer. When
+// the target is destroyed the handle reads as empty, so the deferred action becomes a no-op instead of a
+// use-after-free.
 //
 // The game runs on one thread, so the shared token is counted without atomics.
 
@@ -51,10 +52,10 @@ class Handle {
     Lifetime::retain(token_);
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
   Handle(const Handle& o) : ptr_(o.ptr_), token_(o.token_) { Lifetime::retain(token_); }
-  Handle(Handle&& o) noexcept : ptr_(std::exchange(o.ptr_, nullptr)), token_(std::exchange(o.token_, nullptr)) {}
+  Handle(Handle&& o) noexcept
+      : ptr_(std::exchange(o.ptr_, nullptr)), token_(std::exchange(o.token_, nullptr)) {}
   Handle& operator=(Handle o) noexcept {
     std::swap(ptr_, o.ptr_);
     std::swap(token_, o.token_);

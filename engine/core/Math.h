@@ -37,7 +37,11 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+inline float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float clamp01(float t) {
+  return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 
 }  // namespace engine

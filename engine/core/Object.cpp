@@ -31,8 +31,9 @@ void Object::setActive(bool active) {
   if (scene_ && parentActive) propagateActivation(active);
 }
 
-// Runs enable (create first, if never created) or disable over the subtree, in hierarchy order. Hooks may change
-// the tree: children are walked from a snapshot, and each object is re-checked before its components run.
+// Runs enable (create first, if never created) or disable over the subtree, in hierarchy order. Hooks may
+// change the tree: children are walked from a snapshot, and each object is re-checked before its components
+// run.
 void Object::propagateActivation(bool nowActive) {
   if (nowActive) {
     if (!activeInHierarchy()) return;
@@ -56,7 +57,9 @@ void Object::propagateActivation(bool nowActive) {
   }
 }
 
-void Object::awakeSubtree() { propagateActivation(true); }
+void Object::awakeSubtree() {
+  propagateActivation(true);
+}
 
 int Object::siblingIndex() const {
   if (!parent_) return 0;
@@ -84,8 +87,10 @@ void Object::attachToScene(Scene* s) {
 Object* Object::addChild(std::unique_ptr<Object> child, int index) {
   Object* raw = child.get();
   raw->parent_ = this;
-  if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(std::move(child));
-  else children_.insert(children_.begin() + index, std::move(child));
+  if (index < 0 || index >= static_cast<int>(children_.size()))
+    children_.push_back(std::move(child));
+  else
+    children_.insert(children_.begin() + index, std::move(child));
   if (scene_ && !raw->scene_) {
     raw->attachToScene(scene_);
     if (raw->activeInHierarchy()) raw->awakeSubtree();
@@ -93,7 +98,9 @@ Object* Object::addChild(std::unique_ptr<Object> child, int index) {
   return raw;
 }
 
-Object* Object::createChild(std::string name) { return addChild(std::make_unique<Object>(std::move(name))); }
+Object* Object::createChild(std::string name) {
+  return addChild(std::make_unique<Object>(std::move(name)));
+}
 
 void Object::setParent(Object* newParent, bool keepWorld) {
   if (!parent_ || !newParent || newParent == parent_ || newParent->isDescendantOf(this)) return;

@@ -41,8 +41,8 @@ class Object {
   Object* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   int siblingIndex() const;
   void setSiblingIndex(int index);
-  // Adopts `child` as the last child (or at `index`). If this object lives in a scene, the child's components are
-  // created and enabled as for an instantiated template.
+  // Adopts `child` as the last child (or at `index`). If this object lives in a scene, the child's components
+  // are created and enabled as for an instantiated template.
   Object* addChild(std::unique_ptr<Object> child, int index = -1);
   Object* createChild(std::string name);
   // Moves this object under `newParent` (keeping its world position when `keepWorld`). Same scene only.
@@ -66,11 +66,13 @@ class Object {
   void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   Component* getComponentByTypeName(std::string_view typeName) const;
 
-  // Deferred destruction: the object (and its subtree) is disabled now and removed at the end of the frame.
+  // Deferred destruction: the object (and its subtree) keeps running until the end of the frame; there its
+  // components are disabled, get onDestroy (children first) and are removed with the object.
   void destroy();
   bool destroyRequested() const { return destroyRequested_; }
 
-  // Marked objects stay when the scene is replaced (the game manager, the sound controller).
+  // Marked objects stay when the scene is replaced (the game manager, the sound controller); a marked object
+  // below an unmarked root is moved to the scene root at the change.
   void markSurviveSceneChange() { surviveSceneChange_ = true; }
   bool survivesSceneChange() const { return surviveSceneChange_; }
 

@@ -29,7 +29,9 @@ uint32_t Random::next() {
   return static_cast<uint32_t>(result >> 32);
 }
 
-double Random::unit() { return next() * (1.0 / 4294967296.0); }
+double Random::unit() {
+  return next() * (1.0 / 4294967296.0);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
   const double t = next() * (1.0 / 4294967295.0);  // [0, 1], both ends reachable

@@ -27,14 +27,22 @@ Component* findComponentOf(Object* target, const std::string& typeName) {
   return target->getComponentByTypeName(typeName);
 }
 
-std::string objectPath(const Object* o) { return o ? o->path() : std::string(); }
-
-void writeObjectRef(const Object* o, JsonWriter& w) {
-  if (!o) w.null();
-  else w.value(std::string_view(o->path()));
+std::string objectPath(const Object* o) {
+  return o ? o->path() : std::string();
 }
 
-const void* asKey(const Component* c) { return c; }
-Component* asComponent(void* mapped) { return static_cast<Component*>(mapped); }
+void writeObjectRef(const Object* o, JsonWriter& w) {
+  if (!o)
+    w.null();
+  else
+    w.value(std::string_view(o->path()));
+}
+
+const void* asKey(const Component* c) {
+  return c;
+}
+Component* asComponent(void* mapped) {
+  return static_cast<Component*>(mapped);
+}
 
 }  // namespace engine::ref_detail

@@ -1,6 +1,7 @@
 #pragma once
 // Field codecs for references to objects and components inside a template, and for asset references.
-// In content, a reference is a path of names from the template root ("Stage1/Clip2"; "" is the root itself), or
+// In content, a reference is a path of names from the template root ("Stage1/Clip2"; "" is the root itself),
+// or
 // {"path": "Stage1/Clip2", "component": "ClipController"} to name the component's type; null is no reference.
 
 #include <string>
@@ -45,8 +46,10 @@ struct FieldCodec<Handle<T>> {
         v = Handle<Object>(target);
       } else {
         T* found = nullptr;
-        if (!typeName.empty()) found = dynamic_cast<T*>(ref_detail::findComponentOf(target, typeName));
-        else found = ref_detail::componentOn<T>(target);
+        if (!typeName.empty())
+          found = dynamic_cast<T*>(ref_detail::findComponentOf(target, typeName));
+        else
+          found = ref_detail::componentOn<T>(target);
         if (!found)
           c.fail("'" + ref_detail::objectPath(target) + "' has no component " +
                  (typeName.empty() ? std::string(typeInfoOf<T>().name) : typeName));
@@ -55,8 +58,10 @@ struct FieldCodec<Handle<T>> {
     });
   }
   static void write(const Handle<T>& v, JsonWriter& w) {
-    if constexpr (isObject) ref_detail::writeObjectRef(v.get(), w);
-    else ref_detail::writeObjectRef(v ? v->objectPtr() : nullptr, w);
+    if constexpr (isObject)
+      ref_detail::writeObjectRef(v.get(), w);
+    else
+      ref_detail::writeObjectRef(v ? v->objectPtr() : nullptr, w);
   }
   static void remap(Handle<T>& v, const RefRemap& m) {
     if (!v.unchecked()) return;
@@ -90,8 +95,10 @@ struct FieldCodec<Asset<T>> {
     }
   }
   static void write(const Asset<T>& v, JsonWriter& w) {
-    if (v.path.empty()) w.null();
-    else w.value(std::string_view(v.path));
+    if (v.path.empty())
+      w.null();
+    else
+      w.value(std::string_view(v.path));
   }
 };
 

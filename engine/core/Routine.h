@@ -82,13 +82,21 @@ class Routine {
 struct WaitAwaiter {
   RoutineWait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept { h.promise().wait = std::move(wait); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+    h.promise().wait = std::move(wait);
+  }
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame}}; }
-inline WaitAwaiter seconds(double s) { return {RoutineWait{RoutineWait::Kind::GameSeconds, s}}; }
-inline WaitAwaiter realSeconds(double s) { return {RoutineWait{RoutineWait::Kind::RealSeconds, s}}; }
+inline WaitAwaiter nextFrame() {
+  return {RoutineWait{RoutineWait::Kind::Frame}};
+}
+inline WaitAwaiter seconds(double s) {
+  return {RoutineWait{RoutineWait::Kind::GameSeconds, s}};
+}
+inline WaitAwaiter realSeconds(double s) {
+  return {RoutineWait{RoutineWait::Kind::RealSeconds, s}};
+}
 inline WaitAwaiter until(std::function<bool()> pred) {
   return {RoutineWait{RoutineWait::Kind::Until, 0, -1, 0, std::move(pred)}};
 }

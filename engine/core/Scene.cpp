@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -10,23 +11,29 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;  // 30 steps of 1/60 s make 0.5 s, not 0.49999…
 }
 
-Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<Object>("")) { root_->scene_ = this; }
+Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<Object>("")) {
+  root_->scene_ = this;
+}
 
 Scene::~Scene() {
   for (auto& r : routines_)
-    if (r.handle) destroyChain(r.handle);
+    if (r->handle) destroyChain(r->handle);
   routines_.clear();
   root_.reset();
 }
 
-Object* Scene::add(std::unique_ptr<Object> object) { return root_->addChild(std::move(object)); }
+Object* Scene::add(std::unique_ptr<Object> object) {
+  return root_->addChild(std::move(object));
+}
 
 Object* Scene::instantiate(const Object& prototype, Object* parent) {
   auto copy = prototype.cloneTree();
   return (parent ? parent : root_.get())->addChild(std::move(copy));
 }
 
-Object* Scene::find(std::string_view path) const { return root_->find(path); }
+Object* Scene::find(std::string_view path) const {
+  return root_->find(path);
+}
 
 Component* Scene::findComponentByTypeName(std::string_view typeName, bool includeInactive) const {
   std::vector<const Object*> stack{root_.get()};
@@ -41,9 +48,101 @@ Component* Scene::findComponentByTypeName(std::string_view typeName, bool includ
   return nullptr;
 }
 
+Object* Scene::instantiate(std::string_view resourcePath, Object* parent) {
+  std::string error;
+  const Object* t = engine_.resources().tryLoadTemplate(resourcePath, &error);
+  if (!t) {
+    engine_.log().write(error);
+    return nullptr;
+  }
+  return instantiate(*t, parent);
+}
+
 void Scene::clearForSceneChange() {
   for (auto& ch : root_->children())
     if (!ch->survivesSceneChange()) ch->destroy();
+}
+
+void Scene::loadFrom(const Object& sceneTemplate) {
+  if (tearingDown_) return;
+  auto copy = sceneTemplate.cloneTree();  // one copy of the whole tree: references between roots follow it
+  if (engine_.inFrame())
+    pendingScene_ = std::move(copy);
+  else
+    switchTo(std::move(copy));
+}
+
+bool Scene::loadFrom(std::string_view resourcePath) {
+  std::string error;
+  const Object* t = engine_.resources().tryLoadTemplate(resourcePath, &error);
+  if (!t) {
+    engine_.log().write(error);
+    return false;
+  }
+  loadFrom(*t);
+  return true;
+}
+
+namespace {
+// Marked objects below `o` (not below another marked one: those move with it).
+void collectSurvivors(Object& o, std::vector<Object*>& out) {
+  for (auto& ch : o.children()) {
+    if (ch->survivesSceneChange())
+      out.push_back(ch.get());
+    else
+      collectSurvivors(*ch, out);
+  }
+}
+}  // namespace
+
+void Scene::switchTo(std::unique_ptr<Object> sceneCopy) {
+  std::vector<Object*> doomed;
+  for (auto& ch : root_->children())
+    if (!ch->survivesSceneChange()) doomed.push_back(ch.get());
+  std::vector<Object*> movers;
+  for (Object* o : doomed) collectSurvivors(*o, movers);
+  for (Object* o : movers) o->setParent(root_.get(), true);
+  for (Object* o : doomed) destroyNow(*o);
+  attachRoots(std::move(sceneCopy));
+}
+
+// Every child of `holder` becomes a root object; all are in the scene before the first one is created, so
+// that creation hooks can find objects that come later in the scene.
+void Scene::attachRoots(std::unique_ptr<Object> holder) {
+  std::vector<Object*> added;
+  for (auto& ch : holder->children_) {
+    Object* raw = ch.get();
+    raw->parent_ = root_.get();
+    raw->attachToScene(this);
+    root_->children_.push_back(std::move(ch));
+    added.push_back(raw);
+  }
+  holder->children_.clear();
+  std::vector<Handle<Object>> handles(added.begin(), added.end());
+  for (auto& h : handles)
+    if (Object* o = h.get(); o && o->activeInHierarchy()) o->awakeSubtree();
+}
+
+void Scene::shutdown() {
+  tearingDown_ = true;
+  // Two passes: an onDestroy may leave new objects behind; whatever is left after that goes without hooks.
+  for (int pass = 0; pass < 2 && root_->childCount() > 0; ++pass) {
+    std::vector<Handle<Object>> roots;
+    for (auto& ch : root_->children()) roots.emplace_back(ch.get());
+    for (auto& h : roots)
+      if (Object* o = h.get()) destroyNow(*o);
+  }
+  root_->children_.clear();
+  for (auto& r : routines_)
+    if (r->handle) destroyChain(r->handle);
+  routines_.clear();
+  timedCalls_.clear();
+  startQueue_.clear();
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  pendingScene_.reset();
+  live_.clear();
+  tearingDown_ = false;
 }
 
 // ---- lifecycle bookkeeping ----
@@ -66,8 +165,12 @@ void Scene::componentDisabled(Component& c) {
   }
 }
 
-void Scene::requestDestroy(Object& o) { destroyObjects_.emplace_back(&o); }
-void Scene::requestDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+void Scene::requestDestroy(Object& o) {
+  destroyObjects_.emplace_back(&o);
+}
+void Scene::requestDestroy(Component& c) {
+  destroyComponents_.emplace_back(&c);
+}
 
 // ---- frame phases ----
 
@@ -101,6 +204,19 @@ void Scene::runLateSteps() {
   }
 }
 
+void Scene::destroyComponentNow(Component& c) {
+  if (c.live_) c.runDisable();
+  if (c.created_) engine_.guard(&c, "onDestroy", [&] { c.onDestroy(); });
+  stopRoutines(c);
+  cancelTimedCalls(c, {});
+  auto& list = c.object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  if (it != list.end()) {
+    std::unique_ptr<Component> doomed = std::move(*it);
+    list.erase(it);
+  }
+}
+
 void Scene::destroyNow(Object& o) {
   if (o.activeInHierarchy()) o.propagateActivation(false);
   // onDestroy for every created component of the subtree, children first.
@@ -112,13 +228,15 @@ void Scene::destroyNow(Object& o) {
     order.push_back(cur);
     for (auto& ch : cur->children()) stack.push_back(ch.get());
   }
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    for (auto& c : (*it)->components()) {
-      (*it)->lifetime();  // objects stay alive until their own removal below
-      if (c->created_) engine_.guard(c.get(), "onDestroy", [&] { c->onDestroy(); });
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto& comps = (*it)->components_;
+    for (size_t i = 0; i < comps.size(); ++i) {  // by index: a hook may add a component
+      Component* c = comps[i].get();
+      if (c->created_) engine_.guard(c, "onDestroy", [&] { c->onDestroy(); });
       stopRoutines(*c);
       cancelTimedCalls(*c, {});
     }
+  }
   Object* parent = o.parent();
   if (!parent) return;
   auto& siblings = parent->children_;
@@ -131,28 +249,24 @@ void Scene::destroyNow(Object& o) {
 }
 
 void Scene::runEndOfFrame() {
-  // Destruction may request more destruction (onDestroy destroying others): loop until nothing is left.
-  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-    std::vector<Handle<Component>> comps;
-    comps.swap(destroyComponents_);
-    for (auto& h : comps) {
-      Component* c = h.get();
-      if (!c) continue;
-      if (c->live_) c->runDisable();
-      if (c->created_) engine_.guard(c, "onDestroy", [&] { c->onDestroy(); });
-      stopRoutines(*c);
-      cancelTimedCalls(*c, {});
-      auto& list = c->object_->components_;
-      auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-      if (it != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*it);
-        list.erase(it);
-      }
+  // Destruction may ask for more destruction (an onDestroy destroying others), and a scene change's creation
+  // hooks may destroy again (a second singleton removing itself): repeat until nothing is left, within
+  // reason.
+  for (int pass = 0; pass < 64; ++pass) {
+    if (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+      std::vector<Handle<Component>> comps;
+      comps.swap(destroyComponents_);
+      for (auto& h : comps)
+        if (Component* c = h.get()) destroyComponentNow(*c);
+      std::vector<Handle<Object>> objs;
+      objs.swap(destroyObjects_);
+      for (auto& h : objs)
+        if (Object* o = h.get()) destroyNow(*o);
+    } else if (pendingScene_) {
+      switchTo(std::move(pendingScene_));
+    } else {
+      break;
     }
-    std::vector<Handle<Object>> objs;
-    objs.swap(destroyObjects_);
-    for (auto& h : objs)
-      if (Object* o = h.get()) destroyNow(*o);
   }
   // Compact the live list, keeping order.
   size_t w = 0;
@@ -176,9 +290,14 @@ void Scene::destroyChain(Routine::Handle h) {
 void Scene::beginWait(RoutineWait& w) const {
   const Clock& clock = engine_.clock();
   switch (w.kind) {
-    case RoutineWait::Kind::GameSeconds: w.resumeAt = clock.time() + w.amount; break;
-    case RoutineWait::Kind::RealSeconds: w.resumeAt = clock.realTime() + w.amount; break;
-    default: break;
+    case RoutineWait::Kind::GameSeconds:
+      w.resumeAt = clock.time() + w.amount;
+      break;
+    case RoutineWait::Kind::RealSeconds:
+      w.resumeAt = clock.realTime() + w.amount;
+      break;
+    default:
+      break;
   }
   w.armedFrame = clock.frameCount();
 }
@@ -188,21 +307,27 @@ bool Scene::waitSatisfied(const RoutineWait& w) const {
   if (w.kind == RoutineWait::Kind::None) return true;
   if (clock.frameCount() <= w.armedFrame) return false;  // every wait lasts at least until a later frame
   switch (w.kind) {
-    case RoutineWait::Kind::Frame: return true;
-    case RoutineWait::Kind::GameSeconds: return clock.time() + kTimeEpsilon >= w.resumeAt;
-    case RoutineWait::Kind::RealSeconds: return clock.realTime() + kTimeEpsilon >= w.resumeAt;
-    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-    default: return false;
+    case RoutineWait::Kind::Frame:
+      return true;
+    case RoutineWait::Kind::GameSeconds:
+      return clock.time() + kTimeEpsilon >= w.resumeAt;
+    case RoutineWait::Kind::RealSeconds:
+      return clock.realTime() + kTimeEpsilon >= w.resumeAt;
+    case RoutineWait::Kind::Until:
+      return !w.predicate || w.predicate();
+    default:
+      return false;
   }
 }
 
-// Resumes `h` (and whatever it awaits) as far as the waits allow; true when `h` has finished.
-bool Scene::runUntilWait(Routine::Handle h) {
+// Resumes `h` (and whatever it awaits) as far as the waits allow; true when `h` has finished. A stop asked
+// for by a step (the routine stopping itself, or disabling its owner) is honoured before the next resume.
+bool Scene::runUntilWait(Routine::Handle h, const RoutineSlot& slot) {
   for (;;) {
     auto& w = h.promise().wait;
     if (w.kind == RoutineWait::Kind::Nested) {
       auto inner = Routine::Handle::from_address(w.nested.address());
-      if (!runUntilWait(inner)) return false;
+      if (!runUntilWait(inner, slot)) return false;
       std::exception_ptr err = inner.promise().error;
       inner.destroy();
       w = RoutineWait{};
@@ -210,6 +335,7 @@ bool Scene::runUntilWait(Routine::Handle h) {
     } else if (!waitSatisfied(w)) {
       return false;
     }
+    if (slot.stopped) return false;
     w = RoutineWait{};
     h.resume();
     if (h.promise().error) std::rethrow_exception(h.promise().error);
@@ -219,82 +345,66 @@ bool Scene::runUntilWait(Routine::Handle h) {
 }
 
 bool Scene::resumeRoutine(RoutineSlot& slot) {
-  const RoutineId id = slot.id;
-  Routine::Handle h = slot.handle;
   Component* owner = slot.owner.get();
-  const std::string label = slot.label;  // the slot may move while the routine runs
-  runningRoutine_ = id;
   bool finished = true;
-  if (!engine_.guard(owner, label, [&] { finished = runUntilWait(h); })) finished = true;
-  runningRoutine_ = 0;
+  slot.running = true;
+  if (!engine_.guard(owner, slot.label, [&] { finished = runUntilWait(slot.handle, slot); })) finished = true;
+  slot.running = false;
   return finished;
 }
 
 RoutineId Scene::startRoutine(Component& owner, Routine routine, std::string_view label) {
   if (!routine.valid()) return 0;
-  RoutineSlot slot;
-  slot.owner = Handle<Component>(&owner);
-  slot.handle = routine.release();
-  slot.id = nextRoutineId_++;
-  slot.label = label;
-  const RoutineId id = slot.id;
+  auto slot = std::make_unique<RoutineSlot>();
+  slot->owner = Handle<Component>(&owner);
+  slot->handle = routine.release();
+  slot->id = nextRoutineId_++;
+  slot->label = label;
+  RoutineSlot& s = *slot;
   routines_.push_back(std::move(slot));
-  const size_t index = routines_.size() - 1;
-  const RoutineId outer = runningRoutine_;
-  const bool finished = resumeRoutine(routines_[index]);
-  runningRoutine_ = outer;
-  // The vector may have grown meanwhile; find the slot again.
-  for (size_t i = routines_.size(); i-- > 0;)
-    if (routines_[i].id == id) {
-      if (finished || routines_[i].stopped) finishRoutine(i);
-      break;
-    }
-  return id;
+  if (resumeRoutine(s) || s.stopped) finishRoutine(s);
+  return s.id;
 }
 
-void Scene::finishRoutine(size_t index) {
-  RoutineSlot& s = routines_[index];
+void Scene::finishRoutine(RoutineSlot& s) {
   if (s.handle) destroyChain(s.handle);
   s.handle = {};
   s.stopped = true;
 }
 
+void Scene::stopSlot(RoutineSlot& s) {
+  s.stopped = true;
+  // A routine stopped from inside its own step is ended once that step returns.
+  if (!s.running) finishRoutine(s);
+}
+
 void Scene::runRoutines() {
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (routines_[i].stopped || !routines_[i].handle) continue;
-    if (!routines_[i].owner) {
-      finishRoutine(i);
+    RoutineSlot& s = *routines_[i];
+    if (s.stopped || !s.handle) continue;
+    if (!s.owner || !s.owner->live_) {  // gone, or never enabled after starting it in onCreate
+      finishRoutine(s);
       continue;
     }
-    const bool finished = resumeRoutine(routines_[i]);
-    if (finished || routines_[i].stopped) finishRoutine(i);
+    if (resumeRoutine(s) || s.stopped) finishRoutine(s);
   }
-  std::erase_if(routines_, [](const RoutineSlot& s) { return s.stopped && !s.handle; });
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->stopped && !s->handle; });
 }
 
 void Scene::stopRoutine(Component& owner, RoutineId id) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    auto& s = routines_[i];
-    if (s.id != id || s.stopped || !s.owner.sameTarget(&owner)) continue;
-    s.stopped = true;
-    // A routine that stops itself is destroyed once its current step returns.
-    if (s.id != runningRoutine_) finishRoutine(i);
-  }
+  for (auto& s : routines_)
+    if (s->id == id && !s->stopped && s->owner.get() == &owner) stopSlot(*s);
 }
 
 void Scene::stopRoutines(Component& owner) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    auto& s = routines_[i];
-    if (s.stopped || !s.owner.sameTarget(&owner)) continue;
-    s.stopped = true;
-    if (s.id != runningRoutine_) finishRoutine(i);
-  }
+  for (auto& s : routines_)
+    if (!s->stopped && s->owner.get() == &owner) stopSlot(*s);
 }
 
 size_t Scene::routineCount() const {
   size_t n = 0;
-  for (auto& s : routines_) n += !s.stopped;
+  for (auto& s : routines_) n += !s->stopped;
   return n;
 }
 
@@ -319,12 +429,13 @@ void Scene::addTimedCall(Component& owner, std::string_view operation, double de
 
 void Scene::cancelTimedCalls(Component& owner, std::string_view operation) {
   for (auto& c : timedCalls_)
-    if (c.owner.sameTarget(&owner) && (operation.empty() || c.operation == operation)) c.cancelled = true;
+    if (c.owner.get() == &owner && (operation.empty() || c.operation == operation)) c.cancelled = true;
 }
 
 bool Scene::hasTimedCall(const Component& owner, std::string_view operation) const {
   for (auto& c : timedCalls_)
-    if (!c.cancelled && c.owner.sameTarget(&owner) && (operation.empty() || c.operation == operation)) return true;
+    if (!c.cancelled && c.owner.get() == &owner && (operation.empty() || c.operation == operation))
+      return true;
   return false;
 }
 
@@ -335,7 +446,7 @@ void Scene::runTimedCalls() {
     TimedCall& c = timedCalls_[i];
     if (c.cancelled) continue;
     Component* owner = c.owner.get();
-    if (!owner) {
+    if (!owner || !owner->live_) {
       c.cancelled = true;
       continue;
     }

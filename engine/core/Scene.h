@@ -38,8 +38,22 @@ class Scene {
     return root_->getComponentInChildren<T>(includeInactive);
   }
   Component* findComponentByTypeName(std::string_view typeName, bool includeInactive = true) const;
+  // Instantiates the template at a resource path; on a load error logs it (file and JSON path) and returns
+  // null.
+  Object* instantiate(std::string_view resourcePath, Object* parent = nullptr);
   // Removes every root object not marked to survive scene changes (at the end of this frame).
   void clearForSceneChange();
+  // Scene change: every root object not marked to survive is torn down (disable, destroy), then each child of
+  // the scene template's root becomes a root object (created and enabled in order, once all of them are in
+  // place). Marked objects below an unmarked root are first moved to the root, keeping their world position.
+  // During a frame the change happens at the end of the frame, after the frame's destruction; outside a
+  // frame, at once.
+  void loadFrom(const Object& sceneTemplate);
+  // The same with the scene template at a resource path; false (and a log line) when it cannot be loaded.
+  bool loadFrom(std::string_view resourcePath);
+  // Tears the whole scene down: disable and destroy every component, drop routines and timed calls. The
+  // engine calls it when it shuts down; the scene is empty and usable afterwards.
+  void shutdown();
 
   // Frame phases, in the order the engine runs them.
   void runStarts();
@@ -65,12 +79,14 @@ class Scene {
   void requestDestroy(Component& c);
 
  private:
+  // Heap slots: a routine's step may start more routines, and the slot must stay put while it runs.
   struct RoutineSlot {
     Handle<Component> owner;
     Routine::Handle handle;
     RoutineId id = 0;
     std::string label;
     bool stopped = false;
+    bool running = false;  // inside one of its steps: a stop only marks it, the step's caller ends it
   };
   struct TimedCall {
     Handle<Component> owner;
@@ -83,23 +99,28 @@ class Scene {
   };
 
   bool resumeRoutine(RoutineSlot& slot);  // true when it finished
-  bool runUntilWait(Routine::Handle h);
+  bool runUntilWait(Routine::Handle h, const RoutineSlot& slot);
+  void stopSlot(RoutineSlot& slot);
   bool waitSatisfied(const RoutineWait& w) const;
   void beginWait(RoutineWait& w) const;
   static void destroyChain(Routine::Handle h);
-  void finishRoutine(size_t index);
+  static void finishRoutine(RoutineSlot& slot);
   void destroyNow(Object& o);
+  void destroyComponentNow(Component& c);
+  void switchTo(std::unique_ptr<Object> sceneCopy);
+  void attachRoots(std::unique_ptr<Object> holder);
 
   Engine& engine_;
   std::unique_ptr<Object> root_;
   std::vector<Component*> live_;  // active-and-enabled components; null where one left (compacted each frame)
   std::vector<Handle<Component>> startQueue_;
-  std::vector<RoutineSlot> routines_;
+  std::vector<std::unique_ptr<RoutineSlot>> routines_;
   RoutineId nextRoutineId_ = 1;
-  RoutineId runningRoutine_ = 0;
   std::vector<TimedCall> timedCalls_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
+  std::unique_ptr<Object> pendingScene_;  // a scene change asked for during the frame
+  bool tearingDown_ = false;
   friend class Component;
 };
 

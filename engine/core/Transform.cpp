@@ -34,7 +34,9 @@ Affine Affine::inverse() const {
   return r;
 }
 
-Vec2 Affine::scale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
+Vec2 Affine::scale() const {
+  return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)};
+}
 
 float Affine::rotationDegrees() const {
   return static_cast<float>(std::atan2(b, a) * 180.0 / std::numbers::pi);
@@ -89,6 +91,8 @@ float Transform::worldRotationZ() const {
   return z;
 }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  return worldMatrix().inverse().apply(world);
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// An object's place: local position, Euler rotation (degrees) and scale relative to its parent. The world is 2D
-// with depth: rotation about z turns the x/y plane; x and y rotations are kept for tweens but do not affect drawing.
+// An object's place: local position, Euler rotation (degrees) and scale relative to its parent. The world is
+// 2D with depth: rotation about z turns the x/y plane; x and y rotations are kept for tweens but do not
+// affect drawing.
 
 #include "engine/core/Math.h"
 
@@ -33,8 +34,8 @@ class Transform {
 
   Affine localMatrix() const;
   Affine worldMatrix() const;
-  Vec3 position() const;             // world position
-  void setPosition(Vec3 world);      // keeps the parent; sets the local position that lands there
+  Vec3 position() const;         // world position
+  void setPosition(Vec3 world);  // keeps the parent; sets the local position that lands there
   Vec3 lossyScale() const;
   float worldRotationZ() const;
 

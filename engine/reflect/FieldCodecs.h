@@ -1,6 +1,7 @@
 #pragma once
-// Field codecs: how each kind of field is read from JSON, written as compact JSON, and remapped on instantiation.
-// Included by Reflect.h; a new field type gets a FieldCodec specialisation here or next to the type.
+// Field codecs: how each kind of field is read from JSON, written as compact JSON, and remapped on
+// instantiation. Included by Reflect.h; a new field type gets a FieldCodec specialisation here or next to the
+// type.
 
 #include <cmath>
 #include <limits>
@@ -20,7 +21,9 @@ template <class F, class Enable = void>
 struct FieldCodec;  // undefined: a field of an unsupported type fails to compile
 
 namespace codec_detail {
-inline const char* jsonTypeName(const nlohmann::json& j) { return j.type_name(); }
+inline const char* jsonTypeName(const nlohmann::json& j) {
+  return j.type_name();
+}
 
 template <class I>
 I readInteger(const nlohmann::json& j, ReadContext& ctx) {
@@ -53,7 +56,9 @@ template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
   static constexpr FieldKind kind = FieldKind::Int;
   static constexpr const char* name = "int";
-  static void read(F& v, const nlohmann::json& j, ReadContext& ctx) { v = codec_detail::readInteger<F>(j, ctx); }
+  static void read(F& v, const nlohmann::json& j, ReadContext& ctx) {
+    v = codec_detail::readInteger<F>(j, ctx);
+  }
   static void write(const F& v, JsonWriter& w) { w.value(static_cast<int64_t>(v)); }
 };
 
@@ -62,7 +67,8 @@ struct FieldCodec<bool> {
   static constexpr FieldKind kind = FieldKind::Bool;
   static constexpr const char* name = "bool";
   static void read(bool& v, const nlohmann::json& j, ReadContext& ctx) {
-    if (!j.is_boolean()) ctx.fail(std::string("expected true or false, got ") + codec_detail::jsonTypeName(j));
+    if (!j.is_boolean())
+      ctx.fail(std::string("expected true or false, got ") + codec_detail::jsonTypeName(j));
     v = j.get<bool>();
   }
   static void write(const bool& v, JsonWriter& w) { w.value(v); }
@@ -145,8 +151,9 @@ struct FieldCodec<std::vector<E>> {
     for (auto& e : v) FieldCodec<E>::write(e, w);
     w.endArray();
   }
-  static void remap(std::vector<E>& v, const RefRemap& m)
-    requires requires(E& e) { FieldCodec<E>::remap(e, m); }
+  static void remap(std::vector<E>& v, const RefRemap& m) requires requires(E& e) {
+    FieldCodec<E>::remap(e, m);
+  }
   {
     for (auto& e : v) FieldCodec<E>::remap(e, m);
   }
@@ -154,7 +161,8 @@ struct FieldCodec<std::vector<E>> {
 
 // Reads the members of a described record from a JSON object, in field order. Absent members keep their value
 // (a newer build reading an older text); members of the wrong type are an error.
-void readRecordFields(void* self, const TypeInfo& info, const nlohmann::json& j, ReadContext& ctx, bool designerOnly);
+void readRecordFields(void* self, const TypeInfo& info, const nlohmann::json& j, ReadContext& ctx,
+                      bool designerOnly);
 void writeRecordFields(const void* self, const TypeInfo& info, JsonWriter& w);
 void remapRecordFields(void* self, const TypeInfo& info, const RefRemap& m);
 bool typeHoldsRefs(const TypeInfo& info);
@@ -173,7 +181,9 @@ struct FieldCodec<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Compone
 
 namespace codec_detail {
 template <class C>
-concept HasRemap = requires(typename C::Value& v, const RefRemap& m) { C::remap(v, m); };
+concept HasRemap = requires(typename C::Value& v, const RefRemap& m) {
+  C::remap(v, m);
+};
 
 template <class F>
 struct IsVector : std::false_type {};
@@ -192,7 +202,7 @@ const TypeDesc& typeDescOf() {
     d.name = C::name;
     d.read = [](void* v, const nlohmann::json& j, ReadContext& ctx) { C::read(*static_cast<F*>(v), j, ctx); };
     d.write = [](const void* v, JsonWriter& w) { C::write(*static_cast<const F*>(v), w); };
-    if constexpr (requires(F& v, const RefRemap& m) { C::remap(v, m); }) {
+    if constexpr (requires(F & v, const RefRemap& m) { C::remap(v, m); }) {
       d.remap = [](void* v, const RefRemap& m) { C::remap(*static_cast<F*>(v), m); };
     }
     if constexpr (codec_detail::IsVector<F>::value) {

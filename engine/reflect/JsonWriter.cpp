@@ -15,8 +15,8 @@ void appendFloat(std::string& out, F v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   std::string_view text(buf, r.ptr - buf);
   out += text;
-  // Keep whole floats recognisable as floats ("30.0" rather than "30") only where it costs nothing to readers:
-  // the readers accept both, so the shortest form is written as is.
+  // Keep whole floats recognisable as floats ("30.0" rather than "30") only where it costs nothing to
+  // readers: the readers accept both, so the shortest form is written as is.
 }
 }  // namespace
 
@@ -34,13 +34,27 @@ void JsonWriter::string(std::string_view s) {
   out_ += '"';
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
-      case '\b': out_ += "\\b"; break;
-      case '\f': out_ += "\\f"; break;
+      case '"':
+        out_ += "\\\"";
+        break;
+      case '\\':
+        out_ += "\\\\";
+        break;
+      case '\n':
+        out_ += "\\n";
+        break;
+      case '\r':
+        out_ += "\\r";
+        break;
+      case '\t':
+        out_ += "\\t";
+        break;
+      case '\b':
+        out_ += "\\b";
+        break;
+      case '\f':
+        out_ += "\\f";
+        break;
       default:
         if (c < 0x20) {
           static const char* hex = "0123456789abcdef";

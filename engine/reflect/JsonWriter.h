@@ -1,6 +1,6 @@
 #pragma once
-// Compact JSON writing for saved records: no white space between tokens, members in field order, floats as the
-// shortest decimal text that reads back to the same single-precision float.
+// Compact JSON writing for saved records: no white space between tokens, members in field order, floats as
+// the shortest decimal text that reads back to the same single-precision float.
 
 #include <charconv>
 #include <cstdint>
@@ -35,6 +35,8 @@ class JsonWriter {
   void value(double v);
   void value(bool v) { separate(), out_ += v ? "true" : "false"; }
   void value(std::string_view s) { separate(), string(s); }
+  void value(const char* s) { value(std::string_view(s)); }  // not the bool overload
+  void value(const std::string& s) { value(std::string_view(s)); }
   void null() { separate(), out_ += "null"; }
   // Appends already-encoded JSON.
   void raw(std::string_view json) { separate(), out_ += json; }

@@ -1,6 +1,6 @@
 #pragma once
-// State of one read of JSON into fields: where we are (file and JSON path, for error lines), how references inside
-// a template are resolved once its whole tree exists, and where assets come from.
+// State of one read of JSON into fields: where we are (file and JSON path, for error lines), how references
+// inside a template are resolved once its whole tree exists, and where assets come from.
 
 #include <functional>
 #include <string>
@@ -16,7 +16,8 @@ class AssetLoader;
 
 class ReadContext {
  public:
-  explicit ReadContext(std::string file, AssetLoader* assets = nullptr) : file_(std::move(file)), assets_(assets) {}
+  explicit ReadContext(std::string file, AssetLoader* assets = nullptr)
+      : file_(std::move(file)), assets_(assets) {}
 
   const std::string& file() const { return file_; }
   const std::string& path() const { return path_; }
@@ -47,7 +48,8 @@ class ReadContext {
     std::string jsonPath;
     std::function<void(Object* target, const ReadContext& ctx)> bind;
   };
-  // Content is strict: a member that names no field is an error. Saved text tolerates members it does not know.
+  // Content is strict: a member that names no field is an error. Saved text tolerates members it does not
+  // know.
   bool strict() const { return strict_; }
   void setStrict(bool s) { strict_ = s; }
   bool resolvesRefs() const { return resolvesRefs_; }

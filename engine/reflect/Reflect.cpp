@@ -19,7 +19,9 @@ const OpInfo* TypeInfo::findOp(std::string_view n) const {
   return nullptr;
 }
 
-void Registry::addInfo(const TypeInfo& info) { byName_[info.name] = &info; }
+void Registry::addInfo(const TypeInfo& info) {
+  byName_[info.name] = &info;
+}
 
 const TypeInfo* Registry::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
@@ -70,8 +72,9 @@ void remapRecordFields(void* self, const TypeInfo& info, const RefRemap& m) {
 
 void* RefRemap::find(const void* from) const {
   if (sorted_) {
-    auto it = std::lower_bound(map_.begin(), map_.end(), from,
-                               [](const Entry& e, const void* p) { return std::less<const void*>()(e.from, p); });
+    auto it = std::lower_bound(map_.begin(), map_.end(), from, [](const Entry& e, const void* p) {
+      return std::less<const void*>()(e.from, p);
+    });
     return it != map_.end() && it->from == from ? it->to : nullptr;
   }
   for (auto& e : map_)
@@ -138,8 +141,10 @@ void FieldCodec<Color>::read(Color& v, const nlohmann::json& j, ReadContext& ctx
       bool ok = true;
       for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
         const int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) ok = false;
-        else c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        if (hi < 0 || lo < 0)
+          ok = false;
+        else
+          c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
       }
       if (ok) {
         v = {c[0], c[1], c[2], c[3]};
@@ -149,7 +154,8 @@ void FieldCodec<Color>::read(Color& v, const nlohmann::json& j, ReadContext& ctx
     ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
   }
   requireShape(j, ctx, "a colour [r, g, b, a]");
-  v = {member(j, "r", 0, 1, ctx), member(j, "g", 1, 1, ctx), member(j, "b", 2, 1, ctx), member(j, "a", 3, 1, ctx)};
+  v = {member(j, "r", 0, 1, ctx), member(j, "g", 1, 1, ctx), member(j, "b", 2, 1, ctx),
+       member(j, "a", 3, 1, ctx)};
 }
 void FieldCodec<Color>::write(const Color& v, JsonWriter& w) {
   w.beginObject();

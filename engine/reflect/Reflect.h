@@ -7,8 +7,8 @@
 //   }
 //
 // The same description serves the content loader (designer fields from JSON), the saved-record codec (exact
-// compact JSON), template instantiation (remapping references to the copy), scene callback lists, timed self-calls
-// and the automation runner (reading fields by name, calling operations by name).
+// compact JSON), template instantiation (remapping references to the copy), scene callback lists, timed
+// self-calls and the automation runner (reading fields by name, calling operations by name).
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,21 @@ class ReadContext;
 class RefRemap;
 
 enum class FieldKind {
-  Int, Float, Bool, String, Enum, Vec2, Vec3, Color, List, Record, ObjectRef, ComponentRef, Asset, CallbackList, Other
+  Int,
+  Float,
+  Bool,
+  String,
+  Enum,
+  Vec2,
+  Vec3,
+  Color,
+  List,
+  Record,
+  ObjectRef,
+  ComponentRef,
+  Asset,
+  CallbackList,
+  Other
 };
 
 // How one C++ type of field is read, written, remapped and inspected.
@@ -57,7 +71,7 @@ struct FieldInfo {
   std::string name;
   const TypeDesc* type = nullptr;
   std::function<void*(void* self)> address;  // self: the Component* of a component, the T* of a record
-  bool designer = true;                        // read from content; false for run-time fields shown to automation only
+  bool designer = true;  // read from content; false for run-time fields shown to automation only
 };
 
 enum class ArgKind { None, Int, Float, Bool, String };
@@ -77,7 +91,7 @@ struct TypeInfo {
   bool isComponent = false;
   std::unique_ptr<Component> (*create)() = nullptr;
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
-  const TypeInfo* base = nullptr;       // fields and operations of the base type come first
+  const TypeInfo* base = nullptr;  // fields and operations of the base type come first
 
   const FieldInfo* findField(std::string_view n) const;
   const OpInfo* findOp(std::string_view n) const;
@@ -98,7 +112,9 @@ template <class T>
 class TypeBuilder;
 
 template <class T>
-concept Described = requires(TypeBuilder<T>& b) { T::describe(b); };
+concept Described = requires(TypeBuilder<T>& b) {
+  T::describe(b);
+};
 
 // The type's description, built once on first use.
 template <class T>
@@ -116,9 +132,8 @@ class TypeBuilder {
   template <class C, class F>
   TypeBuilder& field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(
-        FieldInfo{std::move(name), &typeDescOf<F>(), [member](void* self) -> void* { return &(cast(self)->*member); },
-                  true});
+    info_.fields.push_back(FieldInfo{std::move(name), &typeDescOf<F>(),
+                                     [member](void* self) -> void* { return &(cast(self)->*member); }, true});
     return *this;
   }
   // A run-time field: visible to automation and dumps, never read from content.
@@ -144,6 +159,12 @@ class TypeBuilder {
                                }});
     return *this;
   }
+  template <class C>
+  TypeBuilder& op(std::string name, void (C::*fn)() const) {
+    info_.ops.push_back(
+        OpInfo{std::move(name), ArgKind::None, [fn](void* self, const Value*) { (cast(self)->*fn)(); }});
+    return *this;
+  }
   // Declares the registered base type whose fields and operations this type inherits.
   template <class B>
   TypeBuilder& base();
@@ -151,27 +172,37 @@ class TypeBuilder {
  private:
   // "self" is a Component* for component types and a T* for plain records.
   static T* cast(void* self) {
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(self));
-    else return static_cast<T*>(self);
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(static_cast<Component*>(self));
+    else
+      return static_cast<T*>(self);
   }
   template <class A>
   static constexpr ArgKind argKindOf() {
-    if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<A>) return ArgKind::Float;
-    else return ArgKind::String;
+    if constexpr (std::is_same_v<A, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+      return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+      return ArgKind::Float;
+    else
+      return ArgKind::String;
   }
   template <class A>
   static A convertArg(const Value& v) {
-    if constexpr (std::is_same_v<A, bool>) return v.asBool();
-    else if constexpr (std::is_enum_v<A>) return static_cast<A>(v.asInt());
-    else if constexpr (std::is_integral_v<A>) return static_cast<A>(v.asInt());
-    else if constexpr (std::is_floating_point_v<A>) return static_cast<A>(v.asFloat());
-    else return A(v.asString());
+    if constexpr (std::is_same_v<A, bool>)
+      return v.asBool();
+    else if constexpr (std::is_enum_v<A>)
+      return static_cast<A>(v.asInt());
+    else if constexpr (std::is_integral_v<A>)
+      return static_cast<A>(v.asInt());
+    else if constexpr (std::is_floating_point_v<A>)
+      return static_cast<A>(v.asFloat());
+    else
+      return A(v.asString());
   }
   TypeInfo& info_;
 };
-
 
 // Component types by name, for the content loader.
 class Registry {
@@ -206,15 +237,20 @@ template <class T>
 const TypeInfo& typeInfoOf() {
   static const TypeInfo info = [] {
     TypeInfo t;
-    if constexpr (requires { T::kTypeName; }) t.name = std::string(T::kTypeName);
-    else t.name = typeid(T).name();
+    if constexpr (requires { T::kTypeName; })
+      t.name = std::string(T::kTypeName);
+    else
+      t.name = typeid(T).name();
     t.type = typeid(T);
     if constexpr (std::is_base_of_v<Component, T>) {
       t.isComponent = true;
       if constexpr (!std::is_abstract_v<T>) {
-        if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::unique_ptr<Component>(new T()); };
+        if constexpr (std::is_default_constructible_v<T>)
+          t.create = [] { return std::unique_ptr<Component>(new T()); };
         if constexpr (std::is_copy_constructible_v<T>)
-          t.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+          t.clone = [](const Component& c) {
+            return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+          };
       }
     }
     if constexpr (Described<T>) {

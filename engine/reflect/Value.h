@@ -1,5 +1,6 @@
 #pragma once
-// A constant: an operation's argument in a callback list or an automation script, or a field's value as read back.
+// A constant: an operation's argument in a callback list or an automation script, or a field's value as read
+// back.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,12 @@ struct Value {
   static Value ofString(std::string v) { return {Kind::String, 0, 0, !v.empty(), std::move(v)}; }
 
   int asInt() const { return static_cast<int>(kind == Kind::Float ? static_cast<int64_t>(f) : i); }
-  float asFloat() const { return static_cast<float>(kind == Kind::Int || kind == Kind::Bool ? static_cast<double>(i) : f); }
-  bool asBool() const { return kind == Kind::Bool ? b : (kind == Kind::String ? s == "true" : i != 0 || f != 0); }
+  float asFloat() const {
+    return static_cast<float>(kind == Kind::Int || kind == Kind::Bool ? static_cast<double>(i) : f);
+  }
+  bool asBool() const {
+    return kind == Kind::Bool ? b : (kind == Kind::String ? s == "true" : i != 0 || f != 0);
+  }
   const std::string& asString() const { return s; }
 };
 

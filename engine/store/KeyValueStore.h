@@ -1,6 +1,6 @@
 #pragma once
-// The persistent key-value store: integers and texts by key, kept across runs. Every write is durable at once;
-// nothing is cached and nothing is saved "later".
+// The persistent key-value store: integers and texts by key, kept across runs. Every write is durable at
+// once; nothing is cached and nothing is saved "later".
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,8 @@ class KeyValueStore {
   virtual ~KeyValueStore() = default;
   virtual bool has(std::string_view key) const = 0;
   virtual std::optional<int64_t> getInt(std::string_view key) const = 0;  // nullopt when absent or a text
-  virtual std::optional<std::string> getText(std::string_view key) const = 0;  // nullopt when absent or an int
+  virtual std::optional<std::string> getText(
+      std::string_view key) const = 0;  // nullopt when absent or an int
   virtual void setInt(std::string_view key, int64_t value) = 0;
   virtual void setText(std::string_view key, std::string_view value) = 0;
   virtual void remove(std::string_view key) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Saved records as JSON text, through the records' own descriptions: one member per field in field order, no
-// white space, enumerations as integers, lists as arrays, floats as the shortest text that reads back the same.
+// white space, enumerations as integers, lists as arrays, floats as the shortest text that reads back the
+// same.
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,17 @@
 #include "engine/store/SqliteStore.h"
 
-#include <cstdlib>
 #include <sqlite3.h>
+#include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 
 namespace {
+// SQLite reads a null pointer as SQL NULL; an empty view may carry one.
+void bindText(sqlite3_stmt* s, int index, std::string_view v) {
+  sqlite3_bind_text(s, index, v.data() ? v.data() : "", static_cast<int>(v.size()), SQLITE_STATIC);
+}
+
 struct Reset {
   sqlite3_stmt* s;
   ~Reset() {
@@ -16,6 +22,11 @@ struct Reset {
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& file) : file_(file) {
+  if (const auto dir = std::filesystem::path(file).parent_path(); !dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw StoreError("cannot create the data folder '" + dir.string() + "': " + ec.message());
+  }
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -36,13 +47,16 @@ SqliteStore::SqliteStore(const std::string& file) : file_(file) {
     db_ = nullptr;
     throw StoreError("cannot prepare the save database '" + file + "': " + msg);
   }
-  check(sqlite3_prepare_v3(db_, "SELECT value FROM kv WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &get_, nullptr),
+  check(sqlite3_prepare_v3(db_, "SELECT value FROM kv WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &get_,
+                           nullptr),
         "prepare");
-  check(sqlite3_prepare_v3(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2",
-                           -1, SQLITE_PREPARE_PERSISTENT, &putInt_, nullptr),
+  check(sqlite3_prepare_v3(
+            db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2", -1,
+            SQLITE_PREPARE_PERSISTENT, &putInt_, nullptr),
         "prepare");
-  check(sqlite3_prepare_v3(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2",
-                           -1, SQLITE_PREPARE_PERSISTENT, &putText_, nullptr),
+  check(sqlite3_prepare_v3(
+            db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2", -1,
+            SQLITE_PREPARE_PERSISTENT, &putText_, nullptr),
         "prepare");
   check(sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &del_, nullptr),
         "prepare");
@@ -60,7 +74,7 @@ void SqliteStore::check(int rc, const char* what) const {
 
 bool SqliteStore::has(std::string_view key) const {
   Reset r{get_};
-  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(get_, 1, key);
   const int rc = sqlite3_step(get_);
   check(rc, "read");
   return rc == SQLITE_ROW;
@@ -68,7 +82,7 @@ bool SqliteStore::has(std::string_view key) const {
 
 std::optional<int64_t> SqliteStore::getInt(std::string_view key) const {
   Reset r{get_};
-  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(get_, 1, key);
   const int rc = sqlite3_step(get_);
   check(rc, "read");
   if (rc != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_INTEGER) return std::nullopt;
@@ -77,31 +91,31 @@ std::optional<int64_t> SqliteStore::getInt(std::string_view key) const {
 
 std::optional<std::string> SqliteStore::getText(std::string_view key) const {
   Reset r{get_};
-  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(get_, 1, key);
   const int rc = sqlite3_step(get_);
   check(rc, "read");
   if (rc != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_TEXT) return std::nullopt;
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0))) : std::string();
 }
 
 void SqliteStore::setInt(std::string_view key, int64_t value) {
   Reset r{putInt_};
-  sqlite3_bind_text(putInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(putInt_, 1, key);
   sqlite3_bind_int64(putInt_, 2, value);
   check(sqlite3_step(putInt_), "write");
 }
 
 void SqliteStore::setText(std::string_view key, std::string_view value) {
   Reset r{putText_};
-  sqlite3_bind_text(putText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(putText_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  bindText(putText_, 1, key);
+  bindText(putText_, 2, value);
   check(sqlite3_step(putText_), "write");
 }
 
 void SqliteStore::remove(std::string_view key) {
   Reset r{del_};
-  sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(del_, 1, key);
   check(sqlite3_step(del_), "delete");
 }
 
@@ -125,7 +139,12 @@ std::vector<KeyValueStore::Entry> SqliteStore::all() const {
   return out;
 }
 
+std::string SqliteStore::defaultFile() {
+  return defaultDataDir() + "/save.db";
+}
+
 std::string SqliteStore::defaultDataDir() {
+  if (const char* own = std::getenv("QUARN_DATA_DIR"); own && *own) return own;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quarn";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quarn";
   return ".quarn";

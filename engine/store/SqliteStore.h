@@ -1,6 +1,6 @@
 #pragma once
-// The store on SQLite: one table of (key, integer or text). Every write is its own transaction in WAL mode with
-// synchronous=FULL, so a write that returned survives the process being killed at any moment.
+// The store on SQLite: one table of (key, integer or text). Every write is its own transaction in WAL mode
+// with synchronous=FULL, so a write that returned survives the process being killed at any moment.
 
 #include <stdexcept>
 #include <string>
@@ -19,7 +19,7 @@ class StoreError : public std::runtime_error {
 
 class SqliteStore final : public KeyValueStore {
  public:
-  // Opens (creating if needed) the database file; throws StoreError when it cannot.
+  // Opens (creating it and its folder if needed) the database file; throws StoreError when it cannot.
   explicit SqliteStore(const std::string& file);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -34,8 +34,11 @@ class SqliteStore final : public KeyValueStore {
   std::vector<Entry> all() const override;
 
   const std::string& file() const { return file_; }
-  // The default database file: $XDG_DATA_HOME/quarn (or ~/.local/share/quarn) + "/save.db".
+  // The data folder: $QUARN_DATA_DIR when set (one run's own folder, for tests and automation), else
+  // $XDG_DATA_HOME/quarn, else ~/.local/share/quarn.
   static std::string defaultDataDir();
+  // The default database file: defaultDataDir() + "/save.db".
+  static std::string defaultFile();
 
  private:
   void check(int rc, const char* what) const;
