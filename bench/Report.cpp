@@ -1,0 +1,249 @@
+#include "bench/Report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace bench {
+
+namespace {
+
+// "BM_Startup_Quarn/iterations:20/real_time" -> "BM_Startup_Quarn": the settings are not part of the name.
+std::string baseName(const std::string& name) {
+  std::string out;
+  std::stringstream parts(name);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (part.rfind("iterations:", 0) == 0 || part == "real_time" || part == "manual_time" ||
+        part.rfind("repeats:", 0) == 0 || part.rfind("min_time:", 0) == 0)
+      continue;
+    if (!out.empty()) out += '/';
+    out += part;
+  }
+  return out;
+}
+
+double nanosPer(const std::string& unit) {
+  if (unit == "us") return 1e3;
+  if (unit == "ms") return 1e6;
+  if (unit == "s") return 1e9;
+  return 1;
+}
+
+std::string fixed(double v, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+std::string compareText(const RowResult& r) {
+  if (!r.met) return r.spec.goal.compare == Compare::None ? "-" : "not measured";
+  return *r.met ? "met" : "MISSED";
+}
+
+}  // namespace
+
+void addRuns(Runs& runs, const nlohmann::json& output) {
+  if (!output.contains("benchmarks")) return;
+  for (const auto& b : output["benchmarks"]) {
+    const std::string runName = b.value("run_name", b.value("name", std::string()));
+    const std::string name = baseName(runName);
+    const std::string type = b.value("run_type", std::string("iteration"));
+    if (type == "aggregate") {
+      if (b.value("aggregate_name", std::string()) == "median") runs[name] = b;
+    } else if (!runs.count(name) || runs[name].value("run_type", std::string()) != "aggregate") {
+      runs[name] = b;  // a single run, or the first repetition until the median arrives
+    }
+  }
+}
+
+std::optional<double> figure(const Runs& runs, const FigureRef& ref) {
+  auto it = runs.find(ref.benchmark);
+  if (it == runs.end()) return std::nullopt;
+  const auto& b = it->second;
+  if (b.value("error_occurred", false)) return std::nullopt;
+  if (!b.contains(ref.metric) || !b[ref.metric].is_number()) return std::nullopt;
+  double v = b[ref.metric].get<double>();
+  if (ref.metric == "cpu_time" || ref.metric == "real_time")
+    v *= nanosPer(b.value("time_unit", std::string("ns")));
+  return v;
+}
+
+RowResult evaluate(const RowSpec& spec, const Runs& runs) {
+  RowResult r{spec, figure(runs, spec.ours), std::nullopt, std::nullopt, std::nullopt};
+  if (spec.peer)
+    r.peer = figure(runs, *spec.peer);
+  else
+    r.peer = spec.peerValue;
+  if (r.ours && r.peer && *r.peer > 0) r.ratio = *r.ours / *r.peer;
+  const Goal& g = spec.goal;
+  if (g.compare != Compare::None) {
+    const std::optional<double> judged = g.onRatio ? r.ratio : r.ours;
+    if (judged) r.met = g.compare == Compare::AtMost ? *judged <= g.limit : *judged < g.limit;
+  }
+  return r;
+}
+
+std::vector<RowSpec> reportRows() {
+  std::vector<RowSpec> rows;
+  auto time = [](std::string name) { return FigureRef{std::move(name), "cpu_time"}; };
+  const Goal fiveTimesFaster{Compare::AtMost, 0.2, true, "ours <= 0.2x (5x faster)"};
+  const Goal faster{Compare::Below, 1.0, true, "ours < 1x (faster)"};
+  const Goal none{};
+
+  for (int n : {1, 8, 64}) {
+    const std::string arg = "/" + std::to_string(n);
+    const std::string row = "hub dispatch, " + std::to_string(n) + (n == 1 ? " handler" : " handlers");
+    const FigureRef ours = time("BM_HubDispatch_Ours" + arg);
+    rows.push_back(
+        {row, ours, "Boost.Signals2", time("BM_HubDispatch_Signals2" + arg), {}, "ns", fiveTimesFaster});
+    rows.push_back({row, ours, "sigc++", time("BM_HubDispatch_Sigc" + arg), {}, "ns", faster});
+    const double loopLimit = n == 1 ? 3.0 : 1.5;
+    rows.push_back({row,
+                    ours,
+                    "vector<std::function> loop",
+                    time("BM_HubDispatch_FunctionLoop" + arg),
+                    {},
+                    "ns",
+                    Goal{Compare::AtMost, loopLimit, true, "ours <= " + fixed(loopLimit, 1) + "x"}});
+  }
+  const std::string churn = "hub subscribe+unsubscribe";
+  rows.push_back({churn,
+                  time("BM_HubChurn_Ours"),
+                  "Boost.Signals2",
+                  time("BM_HubChurn_Signals2"),
+                  {},
+                  "ns",
+                  fiveTimesFaster});
+  rows.push_back({churn, time("BM_HubChurn_Ours"), "sigc++", time("BM_HubChurn_Sigc"), {}, "ns", faster});
+  rows.push_back({churn,
+                  time("BM_HubChurn_Ours"),
+                  "vector<std::function> loop",
+                  time("BM_HubChurn_FunctionLoop"),
+                  {},
+                  "ns",
+                  none});
+
+  const Goal twiceFaster{Compare::AtMost, 0.5, true, "ours <= 0.5x (2x faster)"};
+  for (int n : {1000, 10000}) {
+    const std::string arg = "/" + std::to_string(n);
+    rows.push_back({"tween step, " + std::to_string(n) + " running",
+                    time("BM_TweenStep_Ours" + arg),
+                    "tweeny",
+                    time("BM_TweenStep_Tweeny" + arg),
+                    {},
+                    "ns",
+                    twiceFaster});
+  }
+  rows.push_back({"tween start+finish, 10000 short",
+                  time("BM_TweenStartFinish_Ours/10000"),
+                  "tweeny",
+                  time("BM_TweenStartFinish_Tweeny/10000"),
+                  {},
+                  "ns",
+                  none});
+  rows.push_back({"heap allocations per started tween (warm)",
+                  {"BM_TweenStartFinish_Ours/10000", "allocs_per_tween"},
+                  "tweeny",
+                  FigureRef{"BM_TweenStartFinish_Tweeny/10000", "allocs_per_tween"},
+                  {},
+                  "",
+                  Goal{Compare::AtMost, 0, false, "ours = 0"}});
+
+  rows.push_back({"steady frame p99 (500 obj, 100 tweens, 20 routines, 20 calls)",
+                  {"BM_SteadyFrame", "p99_ns"},
+                  "16.7 ms frame budget",
+                  std::nullopt,
+                  1e9 / 60.0,
+                  "ns",
+                  Goal{Compare::Below, 0.01, true, "ours < 0.01x (1% of budget)"}});
+  rows.push_back({"heap allocations per steady frame",
+                  {"BM_SteadyFrame", "allocs_per_frame"},
+                  "none",
+                  std::nullopt,
+                  std::nullopt,
+                  "",
+                  Goal{Compare::AtMost, 0, false, "ours = 0"}});
+
+  // Wall time: the durable write waits on the disk, and that wait is part of what the player's phone pays.
+  rows.push_back({"write one saved record (encode + store)",
+                  {"BM_SaveRecord_Ours", "real_time"},
+                  "raw SQLite upsert",
+                  FigureRef{"BM_SaveRecord_RawSqlite", "real_time"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 1.5, true, "ours <= 1.5x"}});
+
+  rows.push_back({"start-up to first frame, headless",
+                  {"BM_Startup_Quarn", "real_time"},
+                  "minimal SDL2 program",
+                  FigureRef{"BM_Startup_MinimalSdl", "real_time"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 2.0, true, "ours <= 2x"}});
+  rows.push_back({"start-up peak memory (KiB)",
+                  {"BM_Startup_Quarn", "peak_rss_kb"},
+                  "minimal SDL2 program",
+                  FigureRef{"BM_Startup_MinimalSdl", "peak_rss_kb"},
+                  {},
+                  "",
+                  none});
+  return rows;
+}
+
+std::string formatValue(double v, const std::string& unit) {
+  if (unit != "ns") return std::fabs(v) >= 100 || v == std::floor(v) ? fixed(v, 0) : fixed(v, 3);
+  if (v < 1e3) return fixed(v, 1) + " ns";
+  if (v < 1e6) return fixed(v / 1e3, 2) + " us";
+  if (v < 1e9) return fixed(v / 1e6, 2) + " ms";
+  return fixed(v / 1e9, 2) + " s";
+}
+
+std::string formatTable(const std::vector<RowResult>& rows) {
+  std::vector<std::vector<std::string>> cells{
+      {"row", "ours", "peer", "peer value", "ratio", "goal", "result"}};
+  for (const auto& r : rows) {
+    cells.push_back({r.spec.row, r.ours ? formatValue(*r.ours, r.spec.unit) : "not measured",
+                     r.spec.peerLabel, r.peer ? formatValue(*r.peer, r.spec.unit) : "-",
+                     r.ratio ? fixed(*r.ratio, *r.ratio < 0.1 ? 4 : 2) + "x" : "-",
+                     r.spec.goal.compare == Compare::None ? "reported" : r.spec.goal.text, compareText(r)});
+  }
+  std::vector<size_t> width(cells[0].size(), 0);
+  for (auto& line : cells)
+    for (size_t i = 0; i < line.size(); ++i) width[i] = std::max(width[i], line[i].size());
+  std::string out;
+  for (size_t l = 0; l < cells.size(); ++l) {
+    for (size_t i = 0; i < cells[l].size(); ++i) {
+      out += cells[l][i];
+      if (i + 1 < cells[l].size()) out += std::string(width[i] - cells[l][i].size() + 2, ' ');
+    }
+    out += '\n';
+    if (l == 0) {
+      for (size_t i = 0; i < width.size(); ++i)
+        out += std::string(width[i], '-') + (i + 1 < width.size() ? "  " : "");
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+nlohmann::json toJson(const std::vector<RowResult>& rows) {
+  nlohmann::json out = nlohmann::json::array();
+  auto opt = [](const std::optional<double>& v) { return v ? nlohmann::json(*v) : nlohmann::json(nullptr); };
+  for (const auto& r : rows) {
+    out.push_back({{"row", r.spec.row},
+                   {"ours_benchmark", r.spec.ours.benchmark},
+                   {"metric", r.spec.ours.metric},
+                   {"unit", r.spec.unit.empty() ? std::string("count") : r.spec.unit},
+                   {"ours", opt(r.ours)},
+                   {"peer", r.spec.peerLabel},
+                   {"peer_value", opt(r.peer)},
+                   {"ratio", opt(r.ratio)},
+                   {"goal", r.spec.goal.compare == Compare::None ? nlohmann::json(nullptr)
+                                                                 : nlohmann::json(r.spec.goal.text)},
+                   {"met", r.met ? nlohmann::json(*r.met) : nlohmann::json(nullptr)}});
+  }
+  return out;
+}
+
+}  // namespace bench
