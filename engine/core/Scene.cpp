@@ -419,7 +419,7 @@ void Scene::addTimedCall(Component& owner, std::string_view operation, double de
   }
   TimedCall call;
   call.owner = Handle<Component>(&owner);
-  call.operation = operation;
+  call.operation = op->name;
   call.op = op;
   call.due = engine_.clock().time() + (delay < 0 ? 0 : delay);
   call.interval = interval;
@@ -457,9 +457,9 @@ void Scene::runTimedCalls() {
     } else {
       c.cancelled = true;
     }
+    // The call may add timed calls (and move this one); the operation's name stays where it is.
     const OpInfo* op = c.op;
-    const std::string label = c.operation;
-    engine_.guard(owner, label, [&] { op->call(owner, nullptr); });
+    engine_.guard(owner, op->name, [&] { op->call(owner, nullptr); });
   }
   std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });
 }

@@ -90,7 +90,7 @@ class Scene {
   };
   struct TimedCall {
     Handle<Component> owner;
-    std::string operation;
+    std::string_view operation;  // the registered operation's own name: no copy per call
     const OpInfo* op = nullptr;
     double due = 0;
     double interval = -1;
