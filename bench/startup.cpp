@@ -9,8 +9,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/BenchDir.h"
 
 extern char** environ;
 
@@ -41,6 +45,11 @@ void measure(benchmark::State& state, const std::vector<std::string>& argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   long maxRssKb = 0;
+  // One run first, untimed: the binary and its libraries in the page cache, the save file written once.
+  if (!runChild(argv, maxRssKb)) {
+    state.SkipWithError(("'" + argv[0] + "' failed").c_str());
+    return;
+  }
   for (auto _ : state)
     if (!runChild(argv, maxRssKb)) {
       state.SkipWithError(("'" + argv[0] + "' failed").c_str());
@@ -55,9 +64,16 @@ void BM_Startup_MinimalSdl(benchmark::State& state) {
 BENCHMARK(BM_Startup_MinimalSdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 #ifdef QUARN_BENCH_QUARN
-// `quarn` headless, stopping after its first frame.
+// `quarn` headless, through an automation script that runs one frame: start-up, the first frame, the exit.
+// Its saved data go to a folder of its own, so the runs after the first are a returning player's.
 void BM_Startup_Quarn(benchmark::State& state) {
-  measure(state, {QUARN_BENCH_QUARN, "--headless", "--frames", "1"});
+  const auto dir = bench::scratchDir() / "startup";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "data");
+  const auto script = dir / "first-frame.txt";
+  std::ofstream(script) << "frames 1\n";
+  measure(state, {QUARN_BENCH_QUARN, "--headless", "--data-dir", (dir / "data").string(), "--script",
+                  script.string()});
 }
 BENCHMARK(BM_Startup_Quarn)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 #endif
