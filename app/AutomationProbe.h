@@ -10,6 +10,7 @@
 namespace quarn_app {
 
 struct ProbeEntry {
+  static constexpr std::string_view kTypeName = "ProbeEntry";
   std::string name;
   int count = 0;
   static void describe(engine::TypeBuilder<ProbeEntry>& t) {

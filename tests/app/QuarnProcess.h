@@ -1,0 +1,75 @@
+#pragma once
+// Runs the quarn program as a test would from a shell: arguments in, exit status and everything it printed
+// out.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quarn_test {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+inline std::string shellQuote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+inline Outcome quarn(const std::vector<std::string>& args) {
+  std::string cmd = shellQuote(QUARN_BINARY);
+  for (const auto& a : args) cmd += " " + shellQuote(a);
+  cmd += " 2>&1";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+// A folder of its own for one test, removed when the test ends.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& name) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("quarn-app-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string operator/(const std::string& leaf) const { return (path_ / leaf).string(); }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string write(const std::string& file, const std::string& text) {
+  std::ofstream(file, std::ios::trunc) << text;
+  return file;
+}
+
+inline std::string read(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::string fixtureContent() {
+  return std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/automation";
+}
+
+}  // namespace quarn_test

@@ -1,0 +1,173 @@
+// The automation runner against its own small scene (tests/fixtures/automation).
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "QuarnProcess.h"
+
+namespace {
+
+using namespace quarn_test;
+
+struct Scripted {
+  Outcome run;
+  std::string file;  // the script's path, as failure lines name it
+};
+
+Scripted runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+  Scripted s;
+  s.file = write(dir / "test.qs", text);
+  std::vector<std::string> args{"--headless", "--content", fixtureContent(), "--data-dir", dir / "data"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back("--script");
+  args.push_back(s.file);
+  s.run = quarn(args);
+  return s;
+}
+
+// Every command that needs no pointer, renderer or ad network, with the fields it changes read back.
+TEST(ScriptRunner, CommandsChangeAndReadTheScene) {
+  TempDir dir("commands");
+  const Scripted s = runScript(dir, R"(# frames and waits advance whole frames of 1/60 s
+frames 30
+expect field AutomationProbe.steps 30
+wait 0.5
+
+expect field AutomationProbe.steps 60   # trailing comments are fine
+call AutomationProbe Add 41
+call AutomationProbe SetLabel "two words"
+call AutomationProbe SetSpeed 0.25
+call AutomationProbe SetFlag true
+expect field AutomationProbe.counter 42
+expect field AutomationProbe.label "two words"
+expect field AutomationProbe.speed 0.25
+expect field AutomationProbe.flag true
+expect field AutomationProbe.values [10,20,30]
+expect field AutomationProbe.values[2] 30
+expect field AutomationProbe.entry.name first
+expect field AutomationProbe.entries[1].count 4
+expect field AutomationProbe.partner.label spare
+expect field AutomationProbe.target "/Main/Panel"
+expect text AutomationProbe.label "two words"
+expect text /Main/Canvas/AddButton "Add five"
+expect active /Main/Panel
+expect active AutomationProbe.target
+expect inactive AutomationProbe.partner
+call AutomationProbe ToggleTarget
+expect inactive /Main/Panel
+call /Main/Probe Save
+expect key ProbeCounter 42
+expect key ProbeCounterLabel "two words"
+)");
+  EXPECT_EQ(s.run.status, 0) << s.run.output;
+}
+
+TEST(ScriptRunner, SetAppliesDesignerFieldsBeforeStart) {
+  TempDir dir("set");
+  const Scripted ok = runScript(
+      dir, "expect field AutomationProbe.counter 41\nexpect field AutomationProbe.label \"from set\"\n",
+      {"--set", "AutomationProbe.counter=41", "--set", "AutomationProbe.label=from set"});
+  EXPECT_EQ(ok.run.status, 0) << ok.run.output;
+
+  const Scripted bad = runScript(dir, "frames 1\n", {"--set", "AutomationProbe.counter=many"});
+  EXPECT_EQ(bad.run.status, 2);
+  EXPECT_NE(bad.run.output.find("--set AutomationProbe.counter=many"), std::string::npos) << bad.run.output;
+}
+
+// Each failure stops the script with one line naming the file and the line of the failing command.
+TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
+  struct Case {
+    const char* command;
+    const char* line;  // what follows "FILE:3: "
+  };
+  const Case cases[] = {
+      {"expect field AutomationProbe.counter 2", "expected field AutomationProbe.counter 2, got 1"},
+      {"expect text AutomationProbe.label \"begin\"",
+       "expected text \"begin\" at AutomationProbe.label, got \"start\""},
+      {"expect key Nothing 1", "expected key Nothing 1, got no key"},
+      {"expect inactive /Main/Panel", "expected /Main/Panel inactive, got active"},
+      {"expect active /Main/Nowhere", "expected a REF /Main/Nowhere, got no object at /Main/Nowhere"},
+      {"expect field Missing.x 1", "expected a REF Missing.x, got no component type 'Missing'"},
+      {"expect field AutomationProbe.nope 1",
+       "expected a REF AutomationProbe.nope, got no field 'nope' in AutomationProbe at AutomationProbe"},
+      {"expect field AutomationProbe.values[3] 1",
+       "expected a REF AutomationProbe.values[3], got index 3 past the end of AutomationProbe.values (3 "
+       "elements)"},
+      {"expect field AutomationProbe.entry.size 1",
+       "expected a REF AutomationProbe.entry.size, got no field 'size' in ProbeEntry at "
+       "AutomationProbe.entry"},
+      {"call AutomationProbe Jump", "expected an operation Jump of AutomationProbe, got none"},
+      {"call AutomationProbe Add lots", "expected an integer argument for AutomationProbe.Add, got 'lots'"},
+      {"call AutomationProbe Throw",
+       "expected AutomationProbe.Throw to return, got Exception in AutomationProbe.Throw"},
+      {"wait soon", "expected wait SECONDS, got 'soon'"},
+      {"jump 3", "expected a command (wait, frames, click, call, ads, expect, dump, screenshot), got 'jump'"},
+  };
+  TempDir dir("failures");
+  for (const Case& c : cases) {
+    const Scripted s =
+        runScript(dir, std::string("frames 1\n\n") + c.command + "\ncall AutomationProbe Save\n");
+    EXPECT_EQ(s.run.status, 1) << c.command << "\n" << s.run.output;
+    EXPECT_NE(s.run.output.find(s.file + ":3: " + c.line), std::string::npos) << c.command << "\n"
+                                                                              << s.run.output;
+    // Nothing after the failing line ran.
+    EXPECT_EQ(quarn({"save", "get", "ProbeCounter", "--data-dir", dir / "data"}).status, 1) << c.command;
+  }
+}
+
+// A type REF names the one live component of the type; with the only active probe hidden, two inactive ones
+// are left and neither is "the" probe.
+TEST(ScriptRunner, ATypeWithoutASingleLiveComponentIsAnUnknownRef) {
+  TempDir dir("ambiguous");
+  const Scripted s =
+      runScript(dir, "call AutomationProbe.partner ToggleTarget\nexpect field AutomationProbe.counter 1\n");
+  EXPECT_EQ(s.run.status, 1);
+  EXPECT_NE(
+      s.run.output.find(s.file + ":2: expected a REF AutomationProbe.counter, got 2 live AutomationProbe "
+                                 "components in the scene (/Main/Probe, /Main/Spare)"),
+      std::string::npos)
+      << s.run.output;
+}
+
+TEST(ScriptRunner, DumpHoldsTheWholeState) {
+  TempDir dir("dump");
+  const Scripted s = runScript(dir, R"(call AutomationProbe SetLabel seen
+call AutomationProbe Save
+call AutomationProbe LogError
+frames 90
+dump )" + dir / "dump.json" + "\n");
+  ASSERT_EQ(s.run.status, 0) << s.run.output;
+  const std::string text = read(dir / "dump.json");
+  ASSERT_FALSE(text.empty());
+  const auto j = nlohmann::ordered_json::parse(text);
+  std::vector<std::string> members;
+  for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
+  EXPECT_EQ(members, (std::vector<std::string>{"time", "store", "analytics", "user_properties", "user_id",
+                                               "attribution", "active_popups", "log"}));
+  EXPECT_DOUBLE_EQ(j["time"].get<double>(), 1.5);
+  EXPECT_EQ(j["store"]["ProbeCounter"], 1);
+  EXPECT_EQ(j["store"]["ProbeCounterLabel"], "seen");
+  EXPECT_TRUE(j["analytics"].is_array());
+  EXPECT_TRUE(j["user_properties"].is_object());
+  EXPECT_TRUE(j["user_id"].is_string());
+  EXPECT_TRUE(j["attribution"].is_array());
+  EXPECT_EQ(j["active_popups"], nlohmann::json::array());
+  ASSERT_TRUE(j["log"].is_array());
+  EXPECT_NE(std::find(j["log"].begin(), j["log"].end(), "ERROR: probe seen"), j["log"].end()) << j["log"];
+}
+
+TEST(ScriptRunner, MalformedScriptsFailAtTheirLine) {
+  TempDir dir("malformed");
+  const Scripted s = runScript(dir, "frames 1\nexpect text AutomationProbe.label \"unclosed\n");
+  EXPECT_EQ(s.run.status, 1);
+  EXPECT_NE(s.run.output.find(s.file + ":2: expected a closing double quote"), std::string::npos)
+      << s.run.output;
+
+  const Outcome missing = quarn({"--headless", "--content", fixtureContent(), "--data-dir", dir / "data",
+                                 "--script", dir / "absent.qs"});
+  EXPECT_EQ(missing.status, 1);
+}
+
+}  // namespace
