@@ -88,9 +88,8 @@ struct FieldCodec<Asset<T>> {
     if (!ctx.assets()) ctx.fail("assets cannot be loaded here");
     try {
       v.ptr = ctx.assets()->template load<T>(v.path);
-    } catch (const ContentError&) {
-      throw;
     } catch (const std::exception& e) {
+      // Named from the template's side (its file and JSON path), with the asset's own reason after it.
       ctx.fail(std::string("asset '") + v.path + "': " + e.what());
     }
   }

@@ -1,0 +1,192 @@
+// Loading templates from the content folder: every kind of field, nested templates, callback lists, load
+// errors named by file and JSON path, and resource paths that try to leave the content root.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+
+namespace {
+
+using namespace engine;
+
+enum class Kind { Plain, Odd, Even };
+
+struct Note {
+  int id = 0;
+  std::string text;
+  Handle<Object> at;
+  static void describe(TypeBuilder<Note>& t) {
+    t.field("id", &Note::id).field("text", &Note::text).field("at", &Note::at);
+  }
+};
+
+struct Blob {
+  std::string text;
+};
+
+class Probe : public Component {
+  QUARN_COMPONENT(Probe)
+ public:
+  int count = 0;
+  float speed = 0;
+  bool flag = false;
+  std::string label;
+  Kind kind = Kind::Plain;
+  Vec3 offset;
+  Color tint;
+  std::vector<int> steps;
+  Handle<Object> target;
+  Handle<Probe> peer;
+  Note note;
+  std::vector<Note> notes;
+  Asset<Blob> text;
+  CallbackList onDone;
+  int pings = 0;
+
+  static void describe(TypeBuilder<Probe>& t) {
+    t.field("count", &Probe::count).field("speed", &Probe::speed).field("flag", &Probe::flag);
+    t.field("label", &Probe::label).field("kind", &Probe::kind).field("offset", &Probe::offset);
+    t.field("tint", &Probe::tint).field("steps", &Probe::steps).field("target", &Probe::target);
+    t.field("peer", &Probe::peer).field("note", &Probe::note).field("notes", &Probe::notes);
+    t.field("text", &Probe::text).field("onDone", &Probe::onDone);
+    t.runtime("pings", &Probe::pings);
+    t.op("Ping", &Probe::Ping).op("SetCount", &Probe::SetCount);
+  }
+  void Ping() { ++pings; }
+  void SetCount(int n) { count = n; }
+};
+
+std::string fixtureRoot() {
+  return std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/content";
+}
+
+struct ContentEngine : Engine {
+  ContentEngine() : Engine(EngineOptions{1, true, fixtureRoot()}) {
+    log().setEcho(false);
+    registry().add<Probe>();
+    assets().registerLoader<Blob>([](const std::string& path, Resources& r) {
+      return std::make_shared<Blob>(Blob{r.readText(path, ".txt")});
+    });
+  }
+};
+
+TEST(Content, ReadsEveryKindOfFieldAndWiresTheInstance) {
+  ContentEngine e;
+  const Object& t = e.resources().loadTemplate("Good/Level");
+  auto* p = t.getComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(t.name(), "Level");
+  EXPECT_EQ(t.transform().localPosition(), (Vec3{1, 2, 3}));
+  EXPECT_EQ(t.transform().localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(p->count, 7);
+  EXPECT_EQ(p->speed, 0.5f);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->label, "hello");
+  EXPECT_EQ(p->kind, Kind::Even);
+  EXPECT_EQ(p->offset, (Vec3{1, -1, 0.5f}));
+  EXPECT_EQ(p->tint, (Color{1, 0, 0, 128 / 255.0f}));
+  EXPECT_EQ(p->steps, (std::vector<int>{3, 1, 2}));
+  ASSERT_TRUE(p->text);
+  EXPECT_EQ(p->text->text, "Hello from the content folder");
+  EXPECT_FALSE(t.find("Stage2")->activeSelf());
+  EXPECT_FALSE(t.find("Stage1")->getComponent<Probe>()->enabled());
+  EXPECT_EQ(t.find("Door")->getComponent<Probe>()->count, 5) << "override of the nested template's root";
+  EXPECT_EQ(t.find("Door/Knob")->getComponent<Probe>()->label, "k");
+
+  Object* level = e.scene().instantiate(t);
+  auto* lp = level->getComponent<Probe>();
+  EXPECT_EQ(lp->target.get(), level->find("Stage2"));
+  EXPECT_EQ(lp->peer.get(), level->find("Stage1")->getComponent<Probe>());
+  EXPECT_EQ(lp->note.at.get(), level->find("Door/Knob"));
+  ASSERT_EQ(lp->notes.size(), 2u);
+  EXPECT_EQ(lp->notes[0].at.get(), level);
+  EXPECT_EQ(lp->notes[1].at.get(), level->find("Stage1"));
+  EXPECT_EQ(level->find("Door")->getComponent<Probe>()->target.get(), level->find("Door/Knob"))
+      << "references inside the nested template follow the copy too";
+
+  lp->onDone.invoke();
+  EXPECT_EQ(level->find("Stage1")->getComponent<Probe>()->count, 3);
+  EXPECT_EQ(level->find("Door/Knob")->getComponent<Probe>()->pings, 1);
+  EXPECT_EQ(t.find("Door/Knob")->getComponent<Probe>()->pings, 0);
+}
+
+TEST(Content, ExistsAnswersWithoutLoading) {
+  ContentEngine e;
+  EXPECT_TRUE(e.resources().exists("Good/Level"));
+  EXPECT_TRUE(e.resources().exists("Bad/Syntax")) << "a broken template still exists";
+  EXPECT_FALSE(e.resources().exists("Good/Nothing"));
+  EXPECT_FALSE(e.resources().exists("Good")) << "a folder is not a template";
+  EXPECT_FALSE(e.resources().exists("Text/Hello")) << "nor is a text asset";
+}
+
+struct LoadErrorCase {
+  const char* path;
+  const char* file;  // the file the error names
+  const char* jsonPath;
+  const char* message;  // part of the message
+};
+
+TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
+  const LoadErrorCase cases[] = {
+      {"Bad/UnknownType", "Bad/UnknownType.json", "children[0].components[0].type",
+       "unknown component type 'Nope'"},
+      {"Bad/UnknownField", "Bad/UnknownField.json", "components[0].fields.cuont",
+       "unknown field 'cuont' of Probe"},
+      {"Bad/UnknownOp", "Bad/UnknownOp.json", "components[0].fields.onDone[0]",
+       "unknown operation 'Fly' of Probe"},
+      {"Bad/WrongType", "Bad/WrongType.json", "components[0].fields.count",
+       "expected an integer, got string"},
+      {"Bad/WrongElement", "Bad/WrongElement.json", "components[0].fields.steps[2]", "expected an integer"},
+      {"Bad/Dangling", "Bad/Dangling.json", "components[0].fields.notes[1].at",
+       "dangling reference 'Nowhere/Else'"},
+      {"Bad/NoSuchComponent", "Bad/NoSuchComponent.json", "components[0].fields.peer",
+       "has no component Probe"},
+      {"Bad/WrongArgument", "Bad/WrongArgument.json", "components[0].fields.onDone[0]", "takes an integer"},
+      {"Bad/Syntax", "Bad/Syntax.json", "", "invalid JSON"},
+      {"Bad/MissingNested", "Bad/MissingNested.json", "children[0].template",
+       "no template at 'Good/Nothing'"},
+      {"Bad/InnerFault", "Bad/WrongType.json", "components[0].fields.count", "expected an integer"},
+      {"Bad/UnknownMember", "Bad/UnknownMember.json", "colour", "unknown member 'colour'"},
+      {"Bad/MissingAsset", "Bad/MissingAsset.json", "components[0].fields.text", "asset 'Text/Missing'"},
+      {"Good/Nothing", "Good/Nothing.json", "", "not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ContentEngine e;
+    try {
+      e.resources().loadTemplate(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& err) {
+      EXPECT_EQ(err.file(), c.file);
+      EXPECT_EQ(err.jsonPath(), c.jsonPath);
+      EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
+      EXPECT_EQ(std::string(err.what()).rfind(std::string(c.file) + ": ", 0), 0u) << err.what();
+    }
+    // Through the scene, the same fault is a log line and no object.
+    EXPECT_EQ(e.scene().instantiate(std::string_view(c.path)), nullptr);
+    ASSERT_EQ(e.log().lines().size(), 1u);
+    EXPECT_NE(e.log().lines()[0].find(c.file), std::string::npos);
+    EXPECT_EQ(e.scene().root().childCount(), 0u);
+  }
+}
+
+TEST(Content, PathsThatLeaveTheContentRootAreRefused) {
+  ContentEngine e;
+  ASSERT_TRUE(std::filesystem::exists(fixtureRoot() + "/../Outside.json"));
+  const char* paths[] = {"../Outside",   "Good/../../Outside", "/etc/passwd", "Good\\..\\..\\Outside",
+                         "./Good/Level", "Good//Level",        "C:/Outside",  ""};
+  for (const char* p : paths) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(e.resources().exists(p));
+    EXPECT_THROW(e.resources().loadTemplate(p), ContentError);
+    EXPECT_THROW(e.resources().readText(p, ".json"), ContentError);
+    EXPECT_EQ(e.scene().instantiate(std::string_view(p)), nullptr);
+  }
+  try {
+    e.resources().loadTemplate("../Outside");
+  } catch (const ContentError& err) {
+    EXPECT_NE(std::string(err.what()).find("refused"), std::string::npos);
+  }
+}
+
+}  // namespace
