@@ -1,0 +1,28 @@
+#include "game/ads/AdManagerFactory.h"
+
+#include <memory>
+
+#include "game/ads/MaxAdManager.h"
+
+namespace Kaveli::Ads {
+
+namespace {
+engine::Engine* boundEngine = nullptr;
+std::unique_ptr<MaxAdManager> adManager;
+}  // namespace
+
+AAdManager& AdManagerFactory::GetAdManager() {
+  if (!adManager) adManager = std::make_unique<MaxAdManager>(boundEngine);
+  return *adManager;
+}
+
+void AdManagerFactory::UseEngine(engine::Engine* engine) {
+  boundEngine = engine;
+  if (adManager) adManager->UseEngine(engine);
+}
+
+engine::Engine* AdManagerFactory::Engine() {
+  return boundEngine;
+}
+
+}  // namespace Kaveli::Ads
