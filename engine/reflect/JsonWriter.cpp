@@ -11,12 +11,15 @@ void appendFloat(std::string& out, F v) {
     out += "0";
     return;
   }
+  // A JSON reader takes "-0" for the integer 0; "-0.0" keeps the sign.
+  if (v == 0 && std::signbit(v)) {
+    out += "-0.0";
+    return;
+  }
+  // The shortest text that reads back to the same value; whole numbers without a fraction ("30").
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
-  std::string_view text(buf, r.ptr - buf);
-  out += text;
-  // Keep whole floats recognisable as floats ("30.0" rather than "30") only where it costs nothing to
-  // readers: the readers accept both, so the shortest form is written as is.
+  out.append(buf, r.ptr);
 }
 }  // namespace
 

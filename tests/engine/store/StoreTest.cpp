@@ -1,0 +1,164 @@
+// The persistent key-value store: the same behaviour in memory and on SQLite, durability under kill -9, and
+// where the database lives by default.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "quarn-store-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<KeyValueStore>(const fs::path& dir)> open;
+};
+
+const StoreKind kStores[] = {
+    {"memory", [](const fs::path&) { return std::make_unique<MemoryStore>(); }},
+    {"sqlite", [](const fs::path& d) { return std::make_unique<SqliteStore>((d / "save.db").string()); }},
+};
+
+TEST(Store, IntegersAndTextsByKey) {
+  for (const auto& kind : kStores) {
+    SCOPED_TRACE(kind.name);
+    TempDir dir;
+    auto s = kind.open(dir.path);
+    EXPECT_FALSE(s->has("Data"));
+    EXPECT_EQ(s->getInt("Coins"), std::nullopt);
+    EXPECT_EQ(s->getInt("Coins", 9), 9);
+    EXPECT_EQ(s->getText("Data", "none"), "none");
+
+    s->setInt("Coins", 250);
+    s->setInt("Big", int64_t{1} << 40);
+    s->setText("Data", R"({"coin":250})");
+    s->setText("Empty", std::string_view{});
+    EXPECT_TRUE(s->has("Coins"));
+    EXPECT_EQ(s->getInt("Coins"), 250);
+    EXPECT_EQ(s->getInt("Big"), int64_t{1} << 40);
+    EXPECT_EQ(s->getText("Data"), R"({"coin":250})");
+    EXPECT_EQ(s->getText("Empty"), "") << "an empty text is a text, not an absent key";
+    EXPECT_EQ(s->getText("Coins"), std::nullopt) << "an integer is not a text";
+    EXPECT_EQ(s->getInt("Data"), std::nullopt);
+
+    s->setText("Coins", "now a text");
+    EXPECT_EQ(s->getInt("Coins"), std::nullopt);
+    EXPECT_EQ(s->getText("Coins"), "now a text");
+    s->remove("Coins");
+    EXPECT_FALSE(s->has("Coins"));
+
+    std::vector<std::string> keys;
+    for (auto& entry : s->all()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Big", "Data", "Empty"}));
+  }
+}
+
+TEST(SqliteStore, KeepsEveryValueAcrossReopening) {
+  TempDir dir;
+  const std::string file = (dir.path / "nested" / "folder" / "save.db").string();
+  {
+    SqliteStore s(file);  // creates the folders
+    s.setInt("SoundEnable", 0);
+    s.setText("DataLevelNormal", R"({"Current":3})");
+  }
+  SqliteStore again(file);
+  EXPECT_EQ(again.getInt("SoundEnable"), 0);
+  EXPECT_EQ(again.getText("DataLevelNormal"), R"({"Current":3})");
+}
+
+// A child process writes a record and then a counter, over and over, and reports each counter through a pipe
+// once the write returned; the parent kills it with SIGKILL mid-stream. Every reported write must be there,
+// and the record must be whole.
+TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
+  TempDir dir;
+  const std::string file = (dir.path / "save.db").string();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    SqliteStore s(file);
+    for (int32_t i = 1;; ++i) {
+      s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
+      s.setInt("Counter", i);
+      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(fds[1]);
+  int32_t reported = 0, n = 0;
+  while (reported < 40 && read(fds[0], &n, sizeof n) == sizeof n) reported = n;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;  // what it managed to say before it died
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_GE(reported, 40);
+
+  SqliteStore s(file);
+  const int64_t counter = s.getInt("Counter").value_or(-1);
+  EXPECT_GE(counter, reported);
+  const auto data = nlohmann::json::parse(s.getText("Data").value_or("null"), nullptr, false);
+  ASSERT_TRUE(data.is_object()) << "the record is whole";
+  const int64_t recordN = data["n"].get<int64_t>();
+  EXPECT_TRUE(recordN == counter || recordN == counter + 1) << recordN << " vs " << counter;
+}
+
+TEST(SqliteStore, DefaultLocationFollowsTheEnvironment) {
+  struct Case {
+    const char* own;
+    const char* xdg;
+    const char* home;
+    std::string dir;
+  };
+  const Case cases[] = {
+      {"/run/one", "/xdg", "/home/p", "/run/one"},
+      {nullptr, "/xdg", "/home/p", "/xdg/quarn"},
+      {nullptr, "", "/home/p", "/home/p/.local/share/quarn"},
+      {nullptr, nullptr, "/home/p", "/home/p/.local/share/quarn"},
+  };
+  const char* names[] = {"QUARN_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+  std::optional<std::string> saved[3];
+  for (int i = 0; i < 3; ++i)
+    if (const char* v = std::getenv(names[i])) saved[i] = v;
+  for (const auto& c : cases) {
+    const char* values[] = {c.own, c.xdg, c.home};
+    for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+    EXPECT_EQ(SqliteStore::defaultDataDir(), c.dir);
+    EXPECT_EQ(SqliteStore::defaultFile(), c.dir + "/save.db");
+  }
+  for (int i = 0; i < 3; ++i) saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
+}
+
+TEST(SqliteStore, AnUnusableFileIsAStoreError) {
+  TempDir dir;
+  fs::create_directories(dir.path / "taken");
+  EXPECT_THROW(SqliteStore((dir.path / "taken").string()), StoreError) << "a folder where the file should be";
+}
+
+}  // namespace
