@@ -1,0 +1,33 @@
+#include "game/Boot.h"
+
+#include <memory>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Core.h"
+#include "engine/render/Sprite.h"
+#include "engine/store/MemoryStore.h"
+#include "game/GameTypes.h"
+#include "game/core/SectionSettings.h"
+
+namespace Kaveli::Quarn {
+
+void registerAllTypes(engine::Engine& engine) {
+  engine::registerEngineComponents(engine.registry());
+  registerGameComponents(engine.registry());
+}
+
+engine::Object* bootMainScene(engine::Engine& engine) {
+  registerAllTypes(engine);
+  auto* store = engine.service<engine::KeyValueStore>();
+  if (!store) {
+    engine.setService<engine::KeyValueStore>(std::make_shared<engine::MemoryStore>());
+    store = engine.service<engine::KeyValueStore>();
+    engine.log().write("No key-value store set: saved state lives in memory for this run");
+  }
+  SectionSettings::Bind(store);
+  if (!engine.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine);
+  const engine::Object& main = engine.resources().loadTemplate(MAIN_SCENE);
+  return engine.scene().instantiate(main);
+}
+
+}  // namespace Kaveli::Quarn

@@ -1,0 +1,38 @@
+#pragma once
+// The game's parameterless callback: a hub handler without argument (a receiver's operation or a free
+// function), or any other callable. A callback whose component receiver is gone does nothing when called.
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/core/Signals.h"
+
+namespace Kaveli::Quarn {
+
+class Callback {
+ public:
+  Callback() = default;
+  Callback(std::nullptr_t) {}
+  Callback(const Handler<>& handler) : fn_([handler] { handler(); }) {}
+  template <class C>
+  Callback(C* receiver, void (C::*operation)()) : Callback(Handler<>(receiver, operation)) {}
+  // Any callable. A lambda that uses a component should hold it by engine::Handle, not by pointer.
+  template <class F>
+  requires(std::is_invocable_r_v<void, F&> && !std::is_same_v<std::decay_t<F>, Callback> &&
+           !std::is_same_v<std::decay_t<F>, Handler<>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+      Callback(F&& f)
+      : fn_(std::forward<F>(f)) {}
+
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+  void operator()() const {
+    if (fn_) fn_();
+  }
+
+ private:
+  std::function<void()> fn_;
+};
+
+}  // namespace Kaveli::Quarn

@@ -1,0 +1,37 @@
+#include "game/core/SavedRecords.h"
+
+#include <limits>
+
+#include "game/analytics/GameAnalytics.h"
+#include "game/core/GameManager.h"
+
+namespace Kaveli::Quarn {
+
+void UserData::UpdateMoney(int32_t delta) {
+  const int64_t sum = static_cast<int64_t>(Coin) + delta;
+  if (sum < 0) {
+    Coin = 0;
+    Analytics::GameAnalytics::SetUpCointBalance(0);
+    return;
+  }
+  // A gain past the 32-bit range would wrap to a negative balance; it stops at the largest one instead.
+  Coin = sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                   : static_cast<int32_t>(sum);
+}
+
+void UserData::UpdateFailCount() {
+  ++FailCount;
+  Analytics::GameAnalytics::SetUpFailCount(FailCount);
+}
+
+void UserData::UpdatePlayingTime(float time) {
+  playingTime += time;
+  Analytics::GameAnalytics::SetUpPlayingTime(playingTime);
+}
+
+void PremiumLevel::SetActive() {
+  isActive = true;
+  if (auto* gm = GameManager::instance.get()) gm->SavePremium();
+}
+
+}  // namespace Kaveli::Quarn

@@ -1,0 +1,94 @@
+#pragma once
+// Runs of the game in headless mode over a real store in a fresh data folder: each run is a new engine on the
+// same database file, as a player closing and reopening the game.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/Canvas.h"
+#include "game/Boot.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/core/SectionSettings.h"
+
+namespace quarn_test {
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("quarn-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class GameRun {
+ public:
+  GameRun(const std::string& contentRoot, const std::filesystem::path& dataDir)
+      : engine_(engine::EngineOptions{1, true, contentRoot}) {
+    engine_.log().setEcho(false);
+    engine::installHeadlessPlatform(engine_);
+    store_ = std::make_shared<engine::SqliteStore>((dataDir / "save.db").string());
+    engine_.setService<engine::KeyValueStore>(store_);
+    Kaveli::Quarn::registerAllTypes(engine_);
+    // The interface canvas types, should the engine's registration not list them yet.
+    auto& reg = engine_.registry();
+    if (!reg.find("Canvas")) reg.add<engine::ui::Canvas>();
+    if (!reg.find("CanvasScaler")) reg.add<engine::ui::CanvasScaler>();
+  }
+  ~GameRun() {
+    Kaveli::Quarn::SectionSettings::Bind(nullptr);
+    Kaveli::Analytics::GameAnalytics::SetAnalyticsAppIsReady(false);
+    Kaveli::Analytics::GameAnalytics::UseEngine(nullptr);
+    Kaveli::Ads::AdManagerFactory::UseEngine(nullptr);
+  }
+
+  // The main scene's prototype, to change before boot (a different catalogue, say).
+  engine::Object& prototype() {
+    return const_cast<engine::Object&>(engine_.resources().loadTemplate(Kaveli::Quarn::MAIN_SCENE));
+  }
+  engine::Object* boot() {
+    root_ = Kaveli::Quarn::bootMainScene(engine_);
+    return root_;
+  }
+
+  engine::Engine& engine() { return engine_; }
+  engine::KeyValueStore& store() { return *store_; }
+  const std::vector<std::string>& log() { return engine_.log().lines(); }
+  bool logHas(const std::string& part) {
+    for (auto& l : log())
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  engine::Engine engine_;
+  std::shared_ptr<engine::SqliteStore> store_;
+  engine::Object* root_ = nullptr;
+};
+
+inline std::string shippedContent() {
+  return std::string(QUARN_SOURCE_DIR) + "/content";
+}
+
+}  // namespace quarn_test
