@@ -472,6 +472,12 @@ struct TweenSystem::Impl {
   void drive(uint32_t seq, double t0, double t1) {
     for (uint32_t c = rec(seq).first; c != kNone; c = rec(c).next) {
       Rec& k = rec(c);
+      // A child whose target is gone takes the whole sequence with it: what follows (callbacks above all) was
+      // written for a target that no longer exists.
+      if (k.token && !k.token->alive) {
+        rec(seq).flags |= kDead;
+        return;
+      }
       if ((k.flags & (kDone | kDead)) || t1 < k.at) continue;
       if (k.kind == Kind::Callback) {
         k.flags |= kDone;
@@ -552,6 +558,7 @@ struct TweenSystem::Impl {
     Rec& s = rec(seq);
     Rec& k = rec(c);
     k.flags |= kOwned;
+    if (k.loops < 0) k.loops = 1;  // an endless child plays once
     k.parent = seq;
     k.at = std::max(0.0, at);
     k.next = kNone;
