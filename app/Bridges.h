@@ -36,8 +36,8 @@ class Platform {
   virtual ~Platform() = default;
   // Pumps window events; false once the player closed the window. Headless: always true.
   virtual bool pump() = 0;
-  // Real seconds the last frame lasted (the fixed step headless).
-  virtual double frameSeconds() = 0;
+  // Runs one frame: exactly 1/60 s headless; in the window, as long as it really took, painted.
+  virtual void frame() = 0;
   // Presses and releases the pointer at the centre of the object, through the input layer; the click lands
   // during the next frame's input phase.
   virtual bool click(engine::Object& object, std::string& error) = 0;
@@ -65,8 +65,9 @@ class Services {
   virtual ServiceReports reports() const = 0;
 };
 
-std::unique_ptr<Services> installServices(engine::Engine& engine, const std::string& adsSettings,
-                                          std::string& error);
+// Reports of analytics and attribution are also appended to files in the data folder.
+std::unique_ptr<Services> installServices(engine::Engine& engine, const std::string& dataDir,
+                                          const std::string& adsSettings, std::string& error);
 
 // ---- the game ----
 // Registers every component type (engine, game, and the runner's test probe).

@@ -1,31 +1,92 @@
 // The platform seam: the headless and window backends, pointer input and screenshots.
 
+#include <stdexcept>
+
 #include "app/Bridges.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Graphic.h"
 
 namespace quarn_app {
 
 namespace {
 
-class MissingPlatform final : public Platform {
+// The object that takes a press at the graphic: the graphic's own, or the nearest ancestor with a press
+// handler.
+engine::Object* pressTarget(engine::ui::Graphic* g) {
+  for (engine::Object* o = g ? g->objectPtr() : nullptr; o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* h = dynamic_cast<engine::PointerHandler*>(c.get()); h && h->wantsPress()) return o;
+  return g ? g->objectPtr() : nullptr;
+}
+
+class EnginePlatform final : public Platform {
  public:
-  bool pump() override { return true; }
-  double frameSeconds() override { return engine::Clock::kFixedStep; }
-  bool click(engine::Object&, std::string& error) override {
-    error = "pointer input, which this build lacks";
+  EnginePlatform(engine::Engine& engine, engine::Platform& platform) : engine_(engine), platform_(platform) {}
+
+  bool pump() override { return !platform_.quitRequested(); }
+  void frame() override {
+    if (platform_.headless())
+      engine_.frame();
+    else
+      platform_.run(engine_, 1);
+  }
+
+  bool click(engine::Object& object, std::string& error) override {
+    auto* input = engine_.service<engine::InputSystem>();
+    if (!input) {
+      error = "no pointer input";
+      return false;
+    }
+    engine::Vec2 centre;
+    if (!engine::screenCenterOf(object, centre)) {
+      error = "no place on the screen for " + object.path();
+      return false;
+    }
+    input->click(centre);
+    if (observer_) {
+      ObservedClick c;
+      c.gameTime = engine_.clock().time();
+      c.object = pressTarget(input->hitTest(centre));
+      observer_(c);
+    }
+    return true;
+  }
+
+  bool screenshot(const std::string& file, std::string& error) override {
+    if (engine::saveScreenshot(engine_, file)) return true;
+    error = engine_.log().lines().empty() ? "the screen could not be painted" : engine_.log().lines().back();
     return false;
   }
-  bool screenshot(const std::string&, std::string& error) override {
-    error = "a renderer, which this build lacks";
-    return false;
-  }
-  void observeClicks(std::function<void(const ObservedClick&)>) override {}
+
+  void observeClicks(std::function<void(const ObservedClick&)> fn) override { observer_ = std::move(fn); }
+
+ private:
+  engine::Engine& engine_;
+  engine::Platform& platform_;
+  std::function<void(const ObservedClick&)> observer_;
 };
 
 }  // namespace
 
-std::unique_ptr<Platform> installPlatform(engine::Engine&, const PlatformSetup&, std::string&) {
-  return std::make_unique<MissingPlatform>();
+std::unique_ptr<Platform> installPlatform(engine::Engine& engine, const PlatformSetup& setup,
+                                          std::string& error) {
+  try {
+    if (setup.headless) {
+      engine::HeadlessOptions o;
+      o.width = setup.width;
+      o.height = setup.height;
+      return std::make_unique<EnginePlatform>(engine, engine::installHeadlessPlatform(engine, o));
+    }
+    engine::SdlOptions o;
+    o.width = setup.width;
+    o.height = setup.height;
+    return std::make_unique<EnginePlatform>(engine, engine::installSdlPlatform(engine, o));
+  } catch (const std::exception& e) {
+    error = std::string("cannot open the window: ") + e.what();
+    return nullptr;
+  }
 }
 
 }  // namespace quarn_app

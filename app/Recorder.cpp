@@ -32,12 +32,12 @@ void Recorder::onClick(const ObservedClick& click) {
     lines_.push_back("# a click on nothing at " + std::to_string(now) + " s");
     return;
   }
-  // The replay's `click` lands its press in the frame after the wait, so the wait is one frame short of the
-  // gap.
-  const long long gap = std::llround((now - lastTime_) * 60.0) - 1;
+  // A click is seen when it is queued and lands in the next frame; the replay's `click` queues it after the
+  // wait and then runs that frame, so the wait is the frames from the previous click's frame up to now.
+  const long long gap = std::llround((now - lastTime_) * 60.0);
   if (gap > 0) lines_.push_back(waitLine(gap));
   lines_.push_back("click " + quoteWord(click.object->path()));
-  lastTime_ = now;
+  lastTime_ = now + engine::Clock::kFixedStep;
 }
 
 std::string Recorder::text() const {

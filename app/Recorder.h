@@ -24,7 +24,7 @@ class Recorder {
   Session& session_;
   std::string file_;
   std::vector<std::string> lines_;
-  double lastTime_ = 0;  // real seconds of the frame of the last click (0: the start)
+  double lastTime_ = 0;  // real seconds at the end of the last click's frame (0: the start)
   bool finished_ = false;
 };
 

@@ -216,6 +216,9 @@ RefResult resolveRef(Object& root, const engine::Registry& registry, std::string
   } else if (val && type->kind == FieldKind::ComponentRef) {
     comp = type->refComponent(val);
     obj = comp ? comp->objectPtr() : nullptr;
+  } else if (val) {
+    obj = nullptr;  // a plain value names no object
+    comp = nullptr;
   }
   r.ok = true;
   r.target = RefTarget{obj, comp, val, type};

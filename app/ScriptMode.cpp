@@ -32,7 +32,6 @@ int runScriptMode(const Options& options) {
     std::cerr << "quarn: --screenshot " << options.screenshot << ": " << error << "\n";
     return 1;
   }
-  session.saveReports();
   if (!result.ok) {
     std::cerr << result.failure << "\n";
     return 1;

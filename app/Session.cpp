@@ -1,7 +1,6 @@
 #include "app/Session.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/Ref.h"
 #include "engine/core/Core.h"
@@ -71,7 +70,7 @@ bool Session::start(std::string& error) {
   registerTypes(*engine_);
   platform_ = installPlatform(*engine_, PlatformSetup{headless_, width_, height_}, error);
   if (!platform_) return false;
-  services_ = installServices(*engine_, options_.ads, error);
+  services_ = installServices(*engine_, dataDir_, options_.ads, error);
   if (!services_) return false;
 
   auto applySets = [this](engine::Object& prototype, std::string& err) {
@@ -94,7 +93,7 @@ bool Session::start(std::string& error) {
 }
 
 void Session::frame() {
-  engine_->frame(headless_ ? engine::Clock::kFixedStep : platform_->frameSeconds());
+  platform_->frame();
 }
 
 void Session::frames(int n) {
@@ -103,17 +102,6 @@ void Session::frames(int n) {
 
 bool Session::pump() {
   return platform_->pump();
-}
-
-void Session::saveReports() {
-  if (!services_) return;
-  const ServiceReports r = services_->reports();
-  nlohmann::json j = {{"analytics", r.analytics},
-                      {"user_properties", r.userProperties},
-                      {"user_id", r.userId},
-                      {"attribution", r.attribution}};
-  std::ofstream out(std::filesystem::path(dataDir_) / "analytics.json", std::ios::trunc);
-  out << j.dump(2) << "\n";
 }
 
 }  // namespace quarn_app

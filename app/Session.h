@@ -43,9 +43,6 @@ class Session {
   // False once the player closed the window.
   bool pump();
 
-  // Writes this run's analytics and attribution reports into the data folder (analytics.json).
-  void saveReports();
-
  private:
   Options options_;
   bool headless_;

@@ -57,7 +57,6 @@ int runWindow(const Options& options) {
   } else if (recorder) {
     std::cout << "Recorded the session in " << options.record << "\n";
   }
-  session.saveReports();
   return status;
 }
 

@@ -171,3 +171,92 @@ TEST(ScriptRunner, MalformedScriptsFailAtTheirLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptRunner, ClickPressesAtTheObjectsCentreThroughTheInput) {
+  TempDir dir("click");
+  const Scripted s = runScript(dir, R"(click /Main/Canvas/AddButton
+expect key ProbeCounter 6
+wait 0.25
+click /Main/Canvas/AddButton/Caption
+expect field AutomationProbe.counter 11
+)");
+  EXPECT_EQ(s.run.status, 0) << s.run.output;
+
+  const Scripted hidden = runScript(dir, "click /Main/Spare\n");
+  EXPECT_NE(hidden.run.output.find(
+                hidden.file + ":1: expected an active object to click at /Main/Spare, got an inactive one"),
+            std::string::npos)
+      << hidden.run.output;
+  const Scripted value = runScript(dir, "click AutomationProbe.counter\n");
+  EXPECT_NE(
+      value.run.output.find(value.file + ":1: expected an object at AutomationProbe.counter, got a value"),
+      std::string::npos)
+      << value.run.output;
+}
+
+uint32_t pngWidth(const std::string& png) {
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return 0;
+  auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(png[i])); };
+  return b(16) << 24 | b(17) << 16 | b(18) << 8 | b(19);
+}
+
+TEST(ScriptRunner, ScreenshotsArePngsOfTheScreenSize) {
+  TempDir dir("shot");
+  const Scripted s = runScript(dir, "frames 1\nscreenshot " + dir / "a.png" + "\n",
+                               {"--size", "540x960", "--screenshot", dir / "after.png"});
+  ASSERT_EQ(s.run.status, 0) << s.run.output;
+  EXPECT_EQ(pngWidth(read(dir / "a.png")), 540u);
+  EXPECT_EQ(pngWidth(read(dir / "after.png")), 540u);
+}
+
+TEST(ScriptRunner, AdsCommandsDriveTheSimulatedNetwork) {
+  TempDir dir("ads");
+  const Scripted s =
+      runScript(dir, "ads ready off\nads ready on\nads banner on\nads banner off\n", {"--ads", "latency=2"});
+  EXPECT_EQ(s.run.status, 0) << s.run.output;
+  // Nothing is showing, so there is nothing to reward.
+  const Scripted none = runScript(dir, "frames 1\nads reward\n");
+  EXPECT_EQ(none.run.status, 1);
+  EXPECT_NE(none.run.output.find(none.file + ":2: expected 'ads reward' to reach the ad network, got "),
+            std::string::npos)
+      << none.run.output;
+  const Scripted badSettings = runScript(dir, "frames 1\n", {"--ads", "nonsense"});
+  EXPECT_EQ(badSettings.run.status, 2) << badSettings.run.output;
+}
+
+// A session recorded from the input path replays, in a fresh data folder, to the same state.
+TEST(Recorder, ARecordedSessionReplaysToTheSameState) {
+  TempDir dir("record");
+  const std::string session = write(dir / "session.qs", R"(frames 7
+click /Main/Canvas/AddButton
+wait 1.5
+click /Main/Canvas/AddButton
+frames 3
+click /Main/Canvas/AddButton/Caption
+wait 0.1
+)");
+  const std::string recording = dir / "recorded.qs";
+  const Outcome recorded = quarn({"--headless", "--seed", "7", "--content", fixtureContent(), "--data-dir",
+                                  dir / "first", "--script", session, "--record", recording});
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  const std::string text = read(recording);
+  EXPECT_NE(text.find("seed 7"), std::string::npos) << text;
+  EXPECT_EQ(text.find("frames"), std::string::npos) << "a recording waits in seconds";
+
+  // The state at the end of each run, from the same dump command.
+  write(session, read(session) + "dump " + dir / "first.json" + "\n");
+  quarn({"--headless", "--seed", "7", "--content", fixtureContent(), "--data-dir", dir / "first-again",
+         "--script", session});
+  write(recording, text + "dump " + dir / "replay.json" + "\n");
+  const Outcome replayed = quarn({"--headless", "--seed", "7", "--content", fixtureContent(), "--data-dir",
+                                  dir / "second", "--script", recording});
+  ASSERT_EQ(replayed.status, 0) << replayed.output << text;
+  const auto first = nlohmann::json::parse(read(dir / "first.json"));
+  const auto replay = nlohmann::json::parse(read(dir / "replay.json"));
+  EXPECT_EQ(replay, first) << text;
+  EXPECT_EQ(first["store"]["ProbeCounter"], 16);
+}
+
+}  // namespace
