@@ -1,12 +1,18 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
 void registerEngineComponents(Registry& registry) {
   (void)registry;
   // One line per folder of engine components:
+  registerRenderComponents(registry);
+  ui::registerUiComponents(registry);
+  registerAudioComponents(registry);
 }
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Pointer input. Mouse and touch events (or injected ones: tests, the automation runner) are queued and
+// delivered at the start of the next frame (Phase::Input), after the interface is laid out, through hit
+// testing: the topmost graphic that catches the pointer, by canvas sorting order and then hierarchy order,
+// receives it (see Pointer.h).
+//
+// The system is an engine service: engine.service<InputSystem>().
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+namespace ui {
+class Graphic;
+}
+class RenderSystem;
+
+class InputSystem : public FrameSystem {
+ public:
+  explicit InputSystem(Engine& engine);
+  ~InputSystem() override;
+
+  // Queue pointer events, in screen pixels (origin lower left, y up). Pointer ids tell fingers apart.
+  void pointerDown(Vec2 screen, int pointerId = 0);
+  void pointerMove(Vec2 screen, int pointerId = 0);
+  void pointerUp(Vec2 screen, int pointerId = 0);
+  // A press and a release at one point, delivered together at the next frame.
+  void click(Vec2 screen, int pointerId = 0);
+
+  // Delivers the queued events now (normally done by the frame).
+  void deliver();
+  void runPhase(Phase phase) override;
+
+  // Pixels a pressed pointer must travel before the press becomes a drag.
+  float dragThreshold = 10;
+
+  bool anyPointerDown() const;
+  // The topmost interface graphic catching the pointer at a screen point (the interface laid out and
+  // collected now).
+  ui::Graphic* hitTest(Vec2 screen);
+
+ private:
+  enum class Kind { Down, Move, Up };
+  struct Queued {
+    Kind kind;
+    int id;
+    Vec2 pos;
+  };
+  struct Pointer {
+    int id = -1;
+    bool down = false;
+    bool dragging = false;
+    Vec2 press, last;
+    Handle<Object> pressObject, dragObject;
+  };
+  Pointer& pointer(int id);
+  void refresh();
+  void handle(const Queued& e);
+  static Object* handlerObject(Object* from, bool drag);
+  template <class F>
+  void forHandlers(Object* o, bool drag, F&& f);
+
+  Engine& engine_;
+  std::vector<Queued> queue_, delivering_;
+  std::vector<Pointer> pointers_;
+  bool fresh_ = false;
+};
+
+// The screen point at the centre of an object: its rect transform's rectangle for interface objects, else its
+// sprite's bounds (or its position) seen through the main camera. False when it cannot be placed on screen.
+bool screenCenterOf(const Object& object, Vec2& out);
+
+}  // namespace engine

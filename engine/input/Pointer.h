@@ -1,0 +1,33 @@
+#pragma once
+// Pointer events as components receive them. A component that reacts to presses or drags also derives from
+// PointerHandler. The input system sends a press to the nearest object, from the topmost hit graphic upward,
+// that has a handler wanting presses (every such handler on that object gets it), and a drag to the nearest
+// one wanting drags. A press that turns into a drag is cancelled: its handlers get the pointer up but no
+// click.
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct PointerEvent {
+  int pointerId = 0;
+  Vec2 position;       // screen pixels, origin lower left
+  Vec2 pressPosition;  // where the pointer went down
+  Vec2 delta;          // movement since the last event of this pointer
+};
+
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual bool wantsPress() const { return false; }
+  virtual bool wantsDrag() const { return false; }
+  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPointerUp(const PointerEvent&) {}
+  // Released over the object it was pressed on, without dragging.
+  virtual void onPointerClick(const PointerEvent&) {}
+  virtual void onBeginDrag(const PointerEvent&) {}
+  virtual void onDrag(const PointerEvent&) {}
+  virtual void onEndDrag(const PointerEvent&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+// The window platform: SDL2 window and renderer, mouse and touch, SDL_mixer sound.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Fonts.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlPainter.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+
+class SdlAudio : public AudioBackend {
+ public:
+  static constexpr int kChannels = 32;
+  bool open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    Mix_AllocateChannels(kChannels);
+    owners_.assign(kChannels, 0);
+    open_ = true;
+    return true;
+  }
+  ~SdlAudio() override {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  void play(uint64_t voice, const AudioClip& clip, float gain, bool loop) override {
+    stop(voice);
+    Mix_Chunk* chunk = this->chunk(clip);
+    if (!chunk) return;
+    const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0) return;
+    Mix_Volume(ch, volume(gain));
+    owners_[ch] = voice;
+    voices_[voice] = ch;
+  }
+  void pause(uint64_t voice) override {
+    if (int ch = channel(voice); ch >= 0) Mix_Pause(ch);
+  }
+  void resume(uint64_t voice) override {
+    if (int ch = channel(voice); ch >= 0) Mix_Resume(ch);
+  }
+  void stop(uint64_t voice) override {
+    if (int ch = channel(voice); ch >= 0) {
+      Mix_HaltChannel(ch);
+      owners_[ch] = 0;
+    }
+    voices_.erase(voice);
+  }
+  void setGain(uint64_t voice, float gain) override {
+    if (int ch = channel(voice); ch >= 0) Mix_Volume(ch, volume(gain));
+  }
+  void playOneShot(const AudioClip& clip, float gain) override {
+    Mix_Chunk* chunk = this->chunk(clip);
+    if (!chunk) return;
+    const int ch = Mix_PlayChannel(-1, chunk, 0);
+    if (ch < 0) return;
+    Mix_Volume(ch, volume(gain));
+    owners_[ch] = 0;
+  }
+
+ private:
+  static int volume(float gain) { return static_cast<int>(clamp01(gain) * MIX_MAX_VOLUME + 0.5f); }
+  // The voice's channel, if that channel still plays for it.
+  int channel(uint64_t voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || owners_[it->second] != voice) return -1;
+    return it->second;
+  }
+  Mix_Chunk* chunk(const AudioClip& clip) {
+    auto [it, fresh] = chunks_.try_emplace(clip.id, nullptr);
+    if (fresh) it->second = Mix_LoadWAV(clip.file.c_str());
+    return it->second;
+  }
+  bool open_ = false;
+  std::unordered_map<uint64_t, Mix_Chunk*> chunks_;
+  std::unordered_map<uint64_t, int> voices_;
+  std::vector<uint64_t> owners_;
+};
+
+class WindowPainter : public Painter {
+ public:
+  WindowPainter(SDL_Renderer* r, FontLibrary& fonts) : renderer_(r), painter_(r, fonts) {}
+  void paint(const DrawList& list, int w, int h) override {
+    painter_.paint(list, w, h);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  SdlPainter painter_;
+};
+
+class SdlPlatform : public Platform, public FrameSystem {
+ public:
+  SdlPlatform(Engine& engine, const SdlOptions& o) : engine_(engine) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                               o.height, flags);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    int w = o.width, h = o.height;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // The pump goes first in the input phase, so events reach the interface in the frame they arrive.
+    engine_.addSystem(Phase::Input, this);
+    installPresentationServices(engine_, w, h);
+    painter_ = std::make_unique<WindowPainter>(renderer_, *engine_.service<FontLibrary>());
+    engine_.service<RenderSystem>()->setPainter(painter_.get());
+    if (o.audio) {
+      auto audio = std::make_shared<SdlAudio>();
+      if (audio->open())
+        engine_.setService<AudioBackend>(audio);
+      else
+        engine_.log().write(std::string("No sound device: ") + Mix_GetError());
+    }
+  }
+  ~SdlPlatform() override {
+    engine_.removeSystem(this);
+    if (auto* rs = engine_.service<RenderSystem>()) rs->setPainter(nullptr);
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  bool headless() const override { return false; }
+  bool quitRequested() const override { return quit_; }
+
+  void run(Engine& engine, int maxFrames) override {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; !quit_ && (maxFrames <= 0 || i < maxFrames); ++i) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      double dt = static_cast<double>(now - last) / freq;
+      last = now;
+      if (dt > 0.1) dt = 0.1;  // a stall (a dragged window) is not a leap in game time
+      if (i == 0) dt = Clock::kFixedStep;
+      engine.frame(dt);
+      // Keep to the target frame rate when the display does not pace us.
+      const double budget = 1.0 / engine.clock().targetFrameRate();
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+
+  void runPhase(Phase phase) override {
+    if (phase != Phase::Input) return;
+    InputSystem* input = engine_.service<InputSystem>();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            if (auto* s = engine_.service<Screen>()) s->setSize(w, h);
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (input && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            input->pointerDown(fromWindow(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (input && e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+            input->pointerMove(fromWindow(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (input && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            input->pointerUp(fromWindow(e.button.x, e.button.y));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          if (!input) break;
+          const Screen& s = screenOf(engine_);
+          const Vec2 p{e.tfinger.x * s.width(), (1 - e.tfinger.y) * s.height()};
+          const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+          if (e.type == SDL_FINGERDOWN)
+            input->pointerDown(p, id);
+          else if (e.type == SDL_FINGERMOTION)
+            input->pointerMove(p, id);
+          else
+            input->pointerUp(p, id);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  // Window coordinates (points, y down) to screen pixels (y up).
+  Vec2 fromWindow(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Screen& s = screenOf(engine_);
+    const float kx = static_cast<float>(s.width()) / ww, ky = static_cast<float>(s.height()) / wh;
+    return {x * kx, s.height() - y * ky};
+  }
+
+  Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<WindowPainter> painter_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+Platform& installSdlPlatform(Engine& engine, SdlOptions options) {
+  auto p = std::make_shared<SdlPlatform>(engine, options);
+  engine.setService<Platform>(p);
+  return *p;
+}
+
+}  // namespace engine

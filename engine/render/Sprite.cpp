@@ -1,0 +1,179 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/content/AssetLoader.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextSpriteId{1};
+
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
+
+bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8_t>& out) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+  if (!handle) {
+    if (error) g_error_free(error);
+    return false;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error) g_error_free(error);
+  cairo_surface_flush(surface);
+  if (ok) {
+    // Cairo keeps premultiplied native-endian ARGB; we want straight RGBA bytes.
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    out.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t a = p >> 24;
+        uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        if (a > 0 && a < 255) {
+          r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+          g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+          b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+        }
+        uint8_t* o = &out[(static_cast<size_t>(y) * width + x) * 4];
+        o[0] = static_cast<uint8_t>(r), o[1] = static_cast<uint8_t>(g), o[2] = static_cast<uint8_t>(b);
+        o[3] = static_cast<uint8_t>(a);
+      }
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  return ok;
+}
+
+std::shared_ptr<Sprite> loadSvg(const std::string& file) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+  if (!handle) {
+    std::string why = error ? error->message : "unreadable SVG";
+    if (error) g_error_free(error);
+    throw std::runtime_error("cannot read '" + file + "': " + why);
+  }
+  gdouble w = 0, h = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+    // No absolute size: fall back to the view box.
+    gboolean hasW, hasH, hasBox;
+    RsvgLength lw, lh;
+    RsvgRectangle box;
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+    if (hasBox) w = box.width, h = box.height;
+  }
+  g_object_unref(handle);
+  if (w <= 0 || h <= 0) throw std::runtime_error("'" + file + "' has no size");
+  auto s = std::make_shared<Sprite>();
+  s->width = static_cast<int>(std::ceil(w));
+  s->height = static_cast<int>(std::ceil(h));
+  s->source = file;
+  s->decode = [file, width = s->width, height = s->height](std::vector<uint8_t>& out) {
+    return decodeSvg(file, width, height, out);
+  };
+  return s;
+}
+
+uint32_t bigEndian32(const unsigned char* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+std::shared_ptr<Sprite> loadPng(const std::string& file) {
+  // The size comes from the header; the picture is decoded only when drawn.
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+      std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    throw std::runtime_error("'" + file + "' is not a PNG file");
+  auto s = std::make_shared<Sprite>();
+  s->width = static_cast<int>(bigEndian32(header + 16));
+  s->height = static_cast<int>(bigEndian32(header + 20));
+  s->source = file;
+  s->decode = [file](std::vector<uint8_t>& out) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return false;
+    out.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(&out[static_cast<size_t>(y) * rgba->w * 4],
+                  static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return true;
+  };
+  return s;
+}
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+}  // namespace
+
+Sprite::Sprite() : id(g_nextSpriteId++) {}
+
+const std::vector<uint8_t>& Sprite::pixels() const {
+  if (!decoded_) {
+    decoded_ = true;
+    if (decode && !decode(pixels_)) pixels_.clear();
+    if (pixels_.size() != static_cast<size_t>(width) * height * 4) pixels_.clear();
+  }
+  return pixels_;
+}
+
+std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, std::vector<uint8_t> rgba) {
+  auto s = std::make_shared<Sprite>();
+  s->width = width;
+  s->height = height;
+  s->pixels_ = std::move(rgba);
+  s->decoded_ = true;
+  if (s->pixels_.size() != static_cast<size_t>(width) * height * 4)
+    s->pixels_.assign(size_t(width) * height * 4, 0);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::solid(int width, int height, Color color) {
+  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    px[i] = toByte(color.r), px[i + 1] = toByte(color.g), px[i + 2] = toByte(color.b),
+    px[i + 3] = toByte(color.a);
+  }
+  return fromPixels(width, height, std::move(px));
+}
+
+std::shared_ptr<Sprite> loadSpriteFile(const std::string& file) {
+  if (endsWith(file, ".svg")) return loadSvg(file);
+  if (endsWith(file, ".png")) return loadPng(file);
+  throw std::runtime_error("'" + file + "' is neither SVG nor PNG");
+}
+
+void installSpriteLoader(Engine& engine) {
+  engine.assets().registerLoader<Sprite>([](const std::string& path, Resources& resources) {
+    auto file = resources.findFile(path, {".svg", ".png"});
+    if (!file) throw std::runtime_error("no sprite at '" + path + "' (.svg or .png)");
+    return loadSpriteFile(file->string());
+  });
+}
+
+}  // namespace engine

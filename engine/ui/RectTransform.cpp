@@ -1,0 +1,94 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+Vec2 spanSize(const RectTransform& rt, const Rect* parent) {
+  Vec2 s = rt.sizeDelta;
+  if (parent) {
+    s.x += parent->w * (rt.anchorMax.x - rt.anchorMin.x);
+    s.y += parent->h * (rt.anchorMax.y - rt.anchorMin.y);
+  }
+  return s;
+}
+
+Vec2 anchorPoint(const RectTransform& rt, const Rect* parent) {
+  if (!parent) return {};
+  const float fx = rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x;
+  const float fy = rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y;
+  return {parent->x + parent->w * fx, parent->y + parent->h * fy};
+}
+}  // namespace
+
+Rect rectIn(const RectTransform& rt, const Rect* parent) {
+  const Vec2 s = spanSize(rt, parent);
+  return {-rt.pivot.x * s.x, -rt.pivot.y * s.y, s.x, s.y};
+}
+
+RectTransform* RectTransform::parentRect() const {
+  Object* p = object().parent();
+  return p ? p->getComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+  if (RectTransform* p = parentRect()) {
+    const Rect pr = p->rect();
+    return rectIn(*this, &pr);
+  }
+  return rectIn(*this, nullptr);
+}
+
+Rect RectTransform::worldRect() const {
+  const Rect r = rect();
+  const Affine m = object().transform().worldMatrix();
+  const Vec3 c[4] = {m.apply({r.x, r.y, 0}), m.apply({r.x + r.w, r.y, 0}), m.apply({r.x + r.w, r.y + r.h, 0}),
+                     m.apply({r.x, r.y + r.h, 0})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec3& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 RectTransform::worldCenter() const {
+  const Rect r = rect();
+  const Vec3 c = object().transform().worldMatrix().apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0});
+  return {c.x, c.y};
+}
+
+void RectTransform::apply(const Rect* parent) {
+  Transform& t = object().transform();
+  const Vec2 ref = anchorPoint(*this, parent);
+  Vec3 local = t.localPosition();
+  const Vec2 now{local.x, local.y};
+  if (synced_ && anchoredPosition == lastAnchored_ && !(now == lastLocal_)) {
+    anchoredPosition = now - ref;  // moved through the transform
+  } else {
+    local.x = ref.x + anchoredPosition.x;
+    local.y = ref.y + anchoredPosition.y;
+    t.setLocalPosition(local);
+  }
+  lastAnchored_ = anchoredPosition;
+  lastLocal_ = {t.localPosition().x, t.localPosition().y};
+  synced_ = true;
+}
+
+void RectTransform::setSize(Vec2 size) {
+  const Rect r = rect();
+  sizeDelta.x += size.x - r.w;
+  sizeDelta.y += size.y - r.h;
+}
+
+void RectTransform::onEnable() {
+  // Placed at once so that positions read before the next layout pass are right; a root canvas is placed by
+  // the layout pass.
+  if (RectTransform* p = parentRect()) {
+    const Rect pr = p->rect();
+    apply(&pr);
+  }
+}
+
+}  // namespace engine::ui

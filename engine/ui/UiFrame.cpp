@@ -1,0 +1,171 @@
+#include "engine/ui/UiFrame.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+template <class T>
+T* enabledComponent(const Object& o) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+  return nullptr;
+}
+}  // namespace
+
+void UiFrame::layout(Scene& scene, const Screen& screen) {
+  for (auto& child : scene.root().children()) layoutNode(*child, nullptr, screen, false);
+}
+
+void UiFrame::layoutNode(Object& o, const Rect* parentRect, const Screen& screen, bool underCanvas) {
+  if (!o.activeSelf()) return;
+  Rect own{};
+  const Rect* mine = nullptr;
+  Canvas* canvas = enabledComponent<Canvas>(o);
+  RectTransform* rt = o.getComponent<RectTransform>();
+  if (canvas && !underCanvas) {
+    auto* scaler = enabledComponent<CanvasScaler>(o);
+    const float s = scaler ? scaler->scaleFactorFor(screen.width(), screen.height()) : 1.0f;
+    Transform& t = o.transform();
+    t.setPosition({screen.width() * 0.5f, screen.height() * 0.5f, t.position().z});
+    t.setLocalScale({s, s, 1});
+    const Vec2 size{screen.width() / s, screen.height() / s};
+    if (rt) {
+      rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+      rt->anchoredPosition = {};
+      rt->sizeDelta = size;
+    }
+    own = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    mine = &own;
+  } else if (rt) {
+    rt->apply(parentRect);
+    own = rectIn(*rt, parentRect);
+    mine = &own;
+  }
+  if (mine)
+    if (auto* group = enabledComponent<LayoutGroup>(o)) group->arrange(own);
+  const bool inside = underCanvas || canvas;
+  for (auto& child : o.children()) layoutNode(*child, mine, screen, inside);
+}
+
+void UiFrame::collect(Scene& scene, const Screen& screen) {
+  nodes_.clear();
+  seq_ = 0;
+  batches_ = 0;
+  screenHeight_ = screen.height();
+  for (auto& child : scene.root().children()) collectNode(*child, UiNode{}, false, screen);
+  std::stable_sort(nodes_.begin(), nodes_.end(), [](const UiNode& a, const UiNode& b) {
+    if (a.batchOrder != b.batchOrder) return a.batchOrder < b.batchOrder;
+    if (a.batchSeq != b.batchSeq) return a.batchSeq < b.batchSeq;
+    return a.seq < b.seq;
+  });
+}
+
+void UiFrame::collectNode(Object& o, UiNode state, bool underCanvas, const Screen& screen) {
+  if (!o.activeSelf()) return;
+  bool hasRectMask = false;
+  for (auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+      if (!underCanvas || canvas->overrideSorting) {
+        state.batchOrder = canvas->sortingOrder;
+        state.batchSeq = batches_++;
+      }
+      underCanvas = true;
+    } else if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+      state.alpha *= g->alpha;
+      state.interactable = state.interactable && g->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    } else if (dynamic_cast<RectMask*>(c.get())) {
+      hasRectMask = true;
+    }
+  }
+  if (underCanvas) {
+    if (hasRectMask)
+      if (auto* rt = o.getComponent<RectTransform>()) {
+        const Rect w = rt->worldRect();
+        ClipRect clip{true, w.x, static_cast<float>(screen.height()) - (w.y + w.h), w.w, w.h};
+        state.clip = state.clip.intersect(clip);
+      }
+    for (auto& c : o.components()) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
+        UiNode n = state;
+        n.graphic = g;
+        n.seq = seq_++;
+        nodes_.push_back(n);
+      }
+    }
+  }
+  for (auto& child : o.children()) collectNode(*child, state, underCanvas, screen);
+}
+
+void UiFrame::raycastAll(Vec2 screen, std::vector<Graphic*>& out) const {
+  out.clear();
+  const float drawY = static_cast<float>(screenHeight_) - screen.y;
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (!it->clip.contains(screen.x, drawY)) continue;
+    if (g->raycastContains(screen)) out.push_back(g);
+  }
+}
+
+Graphic* UiFrame::raycast(Vec2 screen) const {
+  const float drawY = static_cast<float>(screenHeight_) - screen.y;
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (!it->clip.contains(screen.x, drawY)) continue;
+    if (g->raycastContains(screen)) return g;
+  }
+  return nullptr;
+}
+
+void UiFrame::emit(DrawList& list, const Screen& screen) const {
+  UiEmitter em(list, screen.height());
+  for (const UiNode& n : nodes_) {
+    if (n.alpha <= 0) continue;
+    em.begin(n.graphic->object().transform().worldMatrix(), n.alpha, n.clip);
+    n.graphic->emitDraw(em);
+  }
+}
+
+void UiFrame::addLabel(Rect screenRect, std::string_view text, const LabelStyle& style) {
+  if (labelCount_ == labels_.size()) labels_.emplace_back();
+  LabelEntry& e = labels_[labelCount_++];
+  e.rect = screenRect;
+  e.text.assign(text);
+  e.font.assign(style.font);
+  e.style = style;
+  e.style.font = {};
+}
+
+void UiFrame::emitLabels(DrawList& list) const {
+  for (size_t i = 0; i < labelCount_; ++i) {
+    const LabelEntry& e = labels_[i];
+    TextDraw t;
+    t.text = &e.text;
+    t.font = e.font;
+    t.x = e.rect.x, t.y = e.rect.y, t.w = e.rect.w, t.h = e.rect.h;
+    t.pixelSize = static_cast<float>(e.style.fontSize);
+    t.color = e.style.color;
+    t.bold = e.style.bold;
+    t.richText = e.style.richText;
+    t.wrap = e.style.wrap;
+    t.alignment = e.style.alignment;
+    list.text(t, {});
+  }
+}
+
+void label(Engine& engine, Rect screenRect, std::string_view text, const LabelStyle& style) {
+  if (auto* rs = engine.service<RenderSystem>()) rs->ui().addLabel(screenRect, text, style);
+}
+
+}  // namespace engine::ui

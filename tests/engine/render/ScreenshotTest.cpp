@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/ui/UiKit.h"
+
+namespace {
+
+using namespace engine;
+using uikit::Kit;
+
+struct Pixels {
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  // Screen coordinates: origin lower left.
+  Color at(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  }
+};
+
+::testing::AssertionResult near(Color got, Color want) {
+  const float e = 0.03f;
+  if (std::abs(got.r - want.r) < e && std::abs(got.g - want.g) < e && std::abs(got.b - want.b) < e)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                       << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+Object* spriteAt(Kit& kit, Object* parent, const char* name, Vec3 pos, Color color, int order) {
+  Object* o = parent ? parent->createChild(name) : kit.engine.scene().createObject(name);
+  o->transform().setLocalPosition(pos);
+  auto* sr = o->addComponent<SpriteRenderer>();
+  sr->sprite.ptr = Sprite::solid(100, 100, {1, 1, 1, 1});  // one world unit at 100 pixels per unit
+  sr->color = color;
+  sr->sortingOrder = order;
+  return o;
+}
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1};
+
+// A 1080 x 1920 screen through a camera of half-height 5: one world unit is 192 pixels, the origin at the
+// centre.
+TEST(Screenshot, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
+  Kit kit(1080, 1920, QUARN_SOURCE_DIR "/tests/fixtures/present");
+  Object* camObj = kit.engine.scene().createObject("Camera");
+  auto* cam = camObj->addComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = {0, 0, 0, 1};
+
+  // Higher order on top, though it comes first in the hierarchy.
+  spriteAt(kit, nullptr, "Top", {0, 0, 0}, kRed, 2);
+  spriteAt(kit, nullptr, "Under", {0.5f, 0, 0}, kBlue, 1);
+  // A sorting group draws its subtree as one entry at its own order: its low-order child still covers
+  // order 3.
+  Object* group = kit.engine.scene().createObject("Group");
+  group->addComponent<SortingGroup>()->sortingOrder = 4;
+  group->transform().setLocalPosition({0, 2, 0});
+  spriteAt(kit, group, "InGroup", {0, 0, 0}, kGreen, -10);
+  spriteAt(kit, nullptr, "Outside", {0.5f, 2, 0}, kYellow, 3);
+  // A sprite from an SVG file, flipped, to the right.
+  Object* ball = kit.engine.scene().createObject("Ball");
+  ball->transform().setLocalPosition({2, -2, 0});
+  auto* br = ball->addComponent<SpriteRenderer>();
+  br->sprite.ptr = kit.engine.assets().load<Sprite>("Ball");
+  ASSERT_EQ(br->sprite->width, 100);
+  kit.engine.frame();
+
+  Pixels px;
+  ASSERT_TRUE(renderOffscreen(kit.engine, px.rgba, px.w, px.h));
+  ASSERT_EQ(px.w, 1080);
+  ASSERT_EQ(px.h, 1920);
+  EXPECT_TRUE(near(px.at(540, 960), kRed));          // the overlap: order 2 over order 1
+  EXPECT_TRUE(near(px.at(540 + 150, 960), kBlue));   // only the blue one reaches here
+  EXPECT_TRUE(near(px.at(540, 960 + 384), kGreen));  // the group wins the overlap
+  EXPECT_TRUE(near(px.at(540 + 150, 960 + 384), kYellow));
+  EXPECT_TRUE(
+      near(px.at(540 + 384, 960 - 384), {0x20 / 255.0f, 0xc0 / 255.0f, 0x40 / 255.0f, 1}));  // ball centre
+  EXPECT_TRUE(
+      near(px.at(540 + 384 + 94, 960 - 384 + 94), {0, 0, 0, 1}));  // outside the circle, in its square
+  EXPECT_TRUE(near(px.at(50, 50), {0, 0, 0, 1}));
+
+  // The camera maps both ways.
+  const Vec3 s = cam->worldToScreen({2, -2, 0});
+  EXPECT_FLOAT_EQ(s.x, 540 + 384);
+  EXPECT_FLOAT_EQ(s.y, 960 - 384);
+  const Vec3 w = cam->screenToWorld(s);
+  EXPECT_NEAR(w.x, 2, 1e-4);
+  EXPECT_NEAR(w.y, -2, 1e-4);
+}
+
+TEST(Screenshot, InterfaceDrawsOverTheWorldWithFillAndGroupAlpha) {
+  Kit kit;
+  kit.engine.scene().createObject("Camera")->addComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  spriteAt(kit, nullptr, "World", {0, 0, 0}, kRed, 100);
+  Object* canvas = kit.canvas();
+  // Half filled from the left: the right half shows the world beneath.
+  ui::Image* bar = kit.box(canvas, "Bar", {0, 0}, {400, 100}, kBlue);
+  bar->type = ui::ImageType::Filled;
+  bar->fillMethod = ui::FillMethod::Horizontal;
+  bar->fillAmount = 0.5f;
+  // A box at half alpha through its canvas group, over black.
+  Object* faded = canvas->createChild("Faded");
+  faded->addComponent<ui::RectTransform>();
+  faded->addComponent<ui::CanvasGroup>()->alpha = 0.5f;
+  kit.box(faded, "Box", {0, 600}, {100, 100}, {1, 1, 1, 1});
+  kit.engine.frame();
+
+  Pixels px;
+  ASSERT_TRUE(renderOffscreen(kit.engine, px.rgba, px.w, px.h));
+  EXPECT_TRUE(near(px.at(540 - 50, 960), kBlue));
+  EXPECT_TRUE(near(px.at(540 + 50, 960), kRed));
+  EXPECT_TRUE(near(px.at(540, 960 + 600), {0.5f, 0.5f, 0.5f, 1}));
+
+  const std::string file = (std::filesystem::temp_directory_path() / "quarn_screenshot_test.png").string();
+  ASSERT_TRUE(saveScreenshot(kit.engine, file));
+  SDL_Surface* back = IMG_Load(file.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 1080);
+  EXPECT_EQ(back->h, 1920);
+  SDL_FreeSurface(back);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
