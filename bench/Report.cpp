@@ -167,9 +167,9 @@ std::vector<RowSpec> reportRows() {
 
   // Wall time: the durable write waits on the disk, and that wait is part of what the player's phone pays.
   rows.push_back({"write one saved record (encode + store)",
-                  {"BM_SaveRecord_Ours", "real_time"},
+                  {"BM_SaveRecord", "ours_ns"},
                   "raw SQLite upsert",
-                  FigureRef{"BM_SaveRecord_RawSqlite", "real_time"},
+                  FigureRef{"BM_SaveRecord", "raw_ns"},
                   {},
                   "ns",
                   Goal{Compare::AtMost, 1.5, true, "ours <= 1.5x"}});

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -51,46 +53,71 @@ Room sampleRoom() {
   return room;
 }
 
-void BM_SaveRecord_Ours(benchmark::State& state) {
-  engine::SqliteStore store(bench::freshDatabase("ours.db"));
-  Room room = sampleRoom();
-  for (auto _ : state) {
-    room.roomObjects[0].IdValue ^= 1;  // a change, as when the player picks a choice
-    store.setText("RoomData", engine::toRecordJson(room));
+// A raw SQLite connection set up exactly as SqliteStore sets up its own, with the same prepared upsert.
+class RawStore {
+ public:
+  explicit RawStore(const std::string& file) {
+    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                    nullptr);
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_exec(db_,
+                 "PRAGMA journal_mode=WAL;"
+                 "PRAGMA synchronous=FULL;"
+                 "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v3(db_,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2",
+                       -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
   }
-  state.counters["bytes"] = static_cast<double>(engine::toRecordJson(room).size());
-}
-BENCHMARK(BM_SaveRecord_Ours);
+  ~RawStore() {
+    sqlite3_finalize(put_);
+    sqlite3_close(db_);
+  }
+  bool put(const char* key, const std::string& text) {
+    sqlite3_bind_text(put_, 1, key, -1, SQLITE_STATIC);
+    sqlite3_bind_text(put_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    const bool ok = sqlite3_step(put_) == SQLITE_DONE;
+    sqlite3_reset(put_);
+    return ok;
+  }
 
-void BM_SaveRecord_RawSqlite(benchmark::State& state) {
-  const std::string file = bench::freshDatabase("raw.db");
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                  nullptr);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL;"
-               "PRAGMA synchronous=FULL;"
-               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* put = nullptr;
-  sqlite3_prepare_v3(db, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2",
-                     -1, SQLITE_PREPARE_PERSISTENT, &put, nullptr);
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* put_ = nullptr;
+};
+
+double median(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each iteration writes once our way and once the raw way, alternately, and times each write on its own: a
+// durable write waits on the disk, and on a shared machine that wait drifts; side by side, both writes see
+// the same drift. The figures are the medians of the per-write times.
+void BM_SaveRecord(benchmark::State& state) {
+  engine::SqliteStore store(bench::freshDatabase("ours.db"));
+  RawStore raw(bench::freshDatabase("raw.db"));
   Room room = sampleRoom();
   const std::string texts[2] = {engine::toRecordJson(room),
                                 (room.roomObjects[0].IdValue ^= 1, engine::toRecordJson(room))};
+  std::vector<double> ours, peer;
   int which = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    const std::string& text = texts[which ^= 1];
-    sqlite3_bind_text(put, 1, "RoomData", -1, SQLITE_STATIC);
-    sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    if (sqlite3_step(put) != SQLITE_DONE) state.SkipWithError("upsert failed");
-    sqlite3_reset(put);
+    room.roomObjects[0].IdValue ^= 1;  // a change, as when the player picks a choice
+    const auto t0 = Clock::now();
+    store.setText("RoomData", engine::toRecordJson(room));
+    const auto t1 = Clock::now();
+    if (!raw.put("RoomData", texts[which ^= 1])) state.SkipWithError("upsert failed");
+    const auto t2 = Clock::now();
+    ours.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    peer.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
   }
+  state.counters["ours_ns"] = median(ours);
+  state.counters["raw_ns"] = median(peer);
   state.counters["bytes"] = static_cast<double>(texts[0].size());
-  sqlite3_finalize(put);
-  sqlite3_close(db);
 }
-BENCHMARK(BM_SaveRecord_RawSqlite);
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 
 // The encoding alone, to show how the write splits between the codec and the database.
 void BM_EncodeRecord_Ours(benchmark::State& state) {

@@ -23,7 +23,9 @@ status=0
 for program in bench_hub bench_tween bench_frame bench_store bench_startup; do
   [ -x "$out/$program" ] || continue
   echo "== $program" >&2
-  if ! "$out/$program" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+  # Repetitions in random order, ours and the peers interleaved, so a slow spell of the machine hits both.
+  if ! "$out/$program" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true \
+      --benchmark_report_aggregates_only=true \
       --benchmark_out="$raw/$program.json" --benchmark_out_format=json "$@" >"$raw/$program.log" 2>&1; then
     echo "$program failed; its output is in $raw/$program.log" >&2
     status=1
