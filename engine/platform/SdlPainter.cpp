@@ -205,11 +205,8 @@ void SdlPainter::drawText(const TextDraw& t) {
   if (pieces_.empty()) return;
 
   // Lines: explicit breaks, and words that no longer fit when wrapping.
-  struct Line {
-    size_t first, last;
-    float width, ascent, height;
-  };
-  std::vector<Line> lines;  // small, and only when a window or a screenshot draws text
+  std::vector<Line>& lines = lines_;
+  lines.clear();
   Line cur{0, 0, 0, 0, 0};
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& p = pieces_[i];

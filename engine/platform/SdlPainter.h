@@ -43,6 +43,10 @@ class SdlPainter : public Painter {
     float width, ascent, lineSkip;
     bool newline;  // a line break comes before this piece
   };
+  struct Line {
+    size_t first, last;
+    float width, ascent, height;
+  };
   SDL_Texture* spriteTexture(const Sprite& sprite);
   Cached* textTexture(TTF_Font* font, std::string_view text);
   void drawText(const TextDraw& t);
@@ -58,6 +62,7 @@ class SdlPainter : public Painter {
   std::unordered_map<std::string, Cached> texts_;
   std::vector<ui::TextRun> runs_;
   std::vector<Piece> pieces_;
+  std::vector<Line> lines_;
   std::string scratch_, key_;
   bool pendingNewline_ = false;
   TTF_Font* lastFont_ = nullptr;

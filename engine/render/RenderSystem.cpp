@@ -111,14 +111,17 @@ void RenderSystem::drawWorld(const Screen& screen) {
   cameras_.clear();
   int seq = 0;
   for (auto& child : engine_.scene().root().children()) collectWorld(*child, nullptr, 0, 0, seq);
-  std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+  // Sequence numbers are unique, so a plain sort keeps hierarchy order without a buffer.
+  std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.groupSeq != b.groupSeq) return a.groupSeq < b.groupSeq;
     if (a.inner != b.inner) return a.inner < b.inner;
     return a.seq < b.seq;
   });
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Few cameras: an insertion sort keeps hierarchy order among equal depths, without a buffer.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j)
+      std::swap(cameras_[j - 1], cameras_[j]);
   WorldEmitter em(list_, screen);
   if (cameras_.empty()) list_.clearScreen({0, 0, 0, 1});
   for (const Camera* cam : cameras_) {

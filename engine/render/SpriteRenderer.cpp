@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Oscillator.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void registerRenderComponents(Registry& r) {
   r.add<Camera>();
   r.add<SpriteRenderer>();
   r.add<SortingGroup>();
+  r.add<Oscillator>();
 }
 
 }  // namespace engine

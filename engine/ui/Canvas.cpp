@@ -33,6 +33,7 @@ float CanvasScaler::scaleFactorFor(int screenWidth, int screenHeight) const {
 }
 
 float CanvasScaler::scaleFactor() const {
+  if (!scene()) return 1;  // a template's scaler has no screen
   const Screen& s = screenOf(engine());
   return scaleFactorFor(s.width(), s.height());
 }

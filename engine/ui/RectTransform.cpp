@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
 namespace engine::ui {
 
 namespace {
@@ -32,11 +35,26 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->getComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
-  if (RectTransform* p = parentRect()) {
-    const Rect pr = p->rect();
-    return rectIn(*this, &pr);
+bool parentLocalRect(const Object& o, Rect& out) {
+  Object* p = o.parent();
+  if (!p) return false;
+  if (auto* rt = p->getComponent<RectTransform>()) {
+    out = rt->rect();
+    return true;
   }
+  // A root canvas without a rect transform of its own still covers the screen.
+  if (auto* c = p->getComponent<Canvas>(); c && c->enabled() && c->isRoot() && p->scene()) {
+    const Screen& s = screenOf(p->scene()->engine());
+    const float k = c->scaleFactor();
+    out = {-s.width() * 0.5f / k, -s.height() * 0.5f / k, s.width() / k, s.height() / k};
+    return true;
+  }
+  return false;
+}
+
+Rect RectTransform::rect() const {
+  Rect pr;
+  if (parentLocalRect(object(), pr)) return rectIn(*this, &pr);
   return rectIn(*this, nullptr);
 }
 
@@ -85,10 +103,8 @@ void RectTransform::setSize(Vec2 size) {
 void RectTransform::onEnable() {
   // Placed at once so that positions read before the next layout pass are right; a root canvas is placed by
   // the layout pass.
-  if (RectTransform* p = parentRect()) {
-    const Rect pr = p->rect();
-    apply(&pr);
-  }
+  Rect pr;
+  if (parentLocalRect(object(), pr)) apply(&pr);
 }
 
 }  // namespace engine::ui

@@ -54,6 +54,8 @@ class RectTransform : public Component {
   bool synced_ = false;
 };
 
+// The local rectangle `o` is placed in: its parent's rect transform's, or the screen's under a root canvas.
+bool parentLocalRect(const Object& o, Rect& out);
 // Local rectangle of a rect transform given its parent's local rectangle (or none).
 Rect rectIn(const RectTransform& rt, const Rect* parent);
 

@@ -28,8 +28,11 @@ class Text : public Graphic {
         .field("bold", &Text::bold)
         .field("alignment", &Text::alignment)
         .field("richText", &Text::richText)
-        .field("wrap", &Text::wrap);
+        .field("wrap", &Text::wrap)
+        .op("SetText", &Text::setText);
   }
+
+  void setText(std::string s) { text = std::move(s); }
 
   void emitDraw(UiEmitter& out) const override;
 };

@@ -61,7 +61,8 @@ void UiFrame::collect(Scene& scene, const Screen& screen) {
   batches_ = 0;
   screenHeight_ = screen.height();
   for (auto& child : scene.root().children()) collectNode(*child, UiNode{}, false, screen);
-  std::stable_sort(nodes_.begin(), nodes_.end(), [](const UiNode& a, const UiNode& b) {
+  // Every node has its own sequence number, so a plain sort is stable (and needs no buffer).
+  std::sort(nodes_.begin(), nodes_.end(), [](const UiNode& a, const UiNode& b) {
     if (a.batchOrder != b.batchOrder) return a.batchOrder < b.batchOrder;
     if (a.batchSeq != b.batchSeq) return a.batchSeq < b.batchSeq;
     return a.seq < b.seq;

@@ -127,3 +127,54 @@ TEST(Screenshot, InterfaceDrawsOverTheWorldWithFillAndGroupAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+// Calls the immediate-mode label during its steps while `show` is set.
+class LabelMaker : public Component {
+  QUARN_COMPONENT(LabelMaker)
+ public:
+  bool show = true;
+  void onStep() override {
+    if (show) ui::label(engine(), {0, 0, 1080, 120}, "16.7 ms (60 fps)", {80, {1, 1, 0, 1}});
+  }
+};
+
+int yellowPixels(Engine& e, int x0, int y0, int x1, int y1) {  // a box measured from the upper left
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  if (!renderOffscreen(e, px, w, h)) return -1;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      if (p[0] > 200 && p[1] > 200 && p[2] < 60) ++n;
+    }
+  return n;
+}
+
+TEST(Screenshot, ImmediateLabelLastsOneFrameAndRadialFillSweepsClockwise) {
+  uikit::Kit kit;
+  kit.engine.scene().createObject("Camera")->addComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  auto* maker = kit.engine.scene().createObject("Overlay")->addComponent<LabelMaker>();
+  // A quarter of a radial fill from the bottom, clockwise: the lower left quadrant.
+  Object* canvas = kit.canvas();
+  ui::Image* dial = kit.box(canvas, "Dial", {0, 0}, {400, 400}, {1, 1, 0, 1});
+  dial->type = ui::ImageType::Filled;
+  dial->fillMethod = ui::FillMethod::Radial360;
+  dial->fillAmount = 0.25f;
+  kit.engine.frame();
+
+  EXPECT_GT(yellowPixels(kit.engine, 0, 0, 1080, 120), 200) << "the label's text is drawn";
+  EXPECT_GT(yellowPixels(kit.engine, 540 - 150, 960 + 100, 540 - 100, 960 + 150), 2000);  // lower left
+  EXPECT_EQ(yellowPixels(kit.engine, 540 + 100, 960 + 100, 540 + 150, 960 + 150), 0);     // lower right
+  EXPECT_EQ(yellowPixels(kit.engine, 540 - 150, 960 - 150, 540 - 100, 960 - 100), 0);     // upper left
+
+  maker->show = false;
+  kit.engine.frame();
+  EXPECT_EQ(yellowPixels(kit.engine, 0, 0, 1080, 120), 0) << "a label not asked for again is gone";
+}
+
+}  // namespace

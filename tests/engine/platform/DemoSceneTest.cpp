@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using namespace engine;
+
+struct Demo {
+  explicit Demo(bool window) : engine(EngineOptions{1, !window, QUARN_SOURCE_DIR "/content"}) {
+    registerEngineComponents(engine.registry());
+    if (window)
+      installSdlPlatform(engine, {});
+    else
+      installHeadlessPlatform(engine);
+    root = engine.scene().instantiate(engine.resources().loadTemplate("Demo/Demo"));
+    engine.frame();
+  }
+  void click(const char* path) {
+    Vec2 at;
+    ASSERT_TRUE(screenCenterOf(*root->find(path), at)) << path;
+    engine.service<InputSystem>()->click(at);
+    engine.frame();
+  }
+  Engine engine;
+  Object* root = nullptr;
+};
+
+// The demo scene headless: the ball moves, the button changes the label, the paging view turns and reports.
+TEST(DemoScene, RunsHeadless) {
+  Demo d(false);
+  Object* ball = d.root->find("Ball");
+  const float x0 = ball->transform().position().x;
+  d.engine.frames(45);
+  EXPECT_GT(std::abs(ball->transform().position().x - x0), 1.0f);
+
+  auto* label = d.root->find("Canvas/Label")->getComponent<ui::Text>();
+  EXPECT_EQ(label->text, "Not pressed yet");
+  d.click("Canvas/Press");
+  EXPECT_EQ(label->text, "Pressed! 按下了");
+
+  auto* pages = d.root->find("Canvas/Pages")->getComponent<ui::PagingView>();
+  std::vector<int> settled;
+  pages->addSettledListener([&](int p) { settled.push_back(p); });
+  EXPECT_EQ(pages->pageCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    d.click("Canvas/NextPage");
+    d.engine.frames(30);
+  }
+  EXPECT_EQ(settled, (std::vector<int>{1, 2, 2}));
+
+  // The picture, back on the first page: sky in the corner, the first page's red card.
+  pages->goToPage(0);
+  d.engine.frames(30);
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderOffscreen(d.engine, px, w, h));
+  auto at = [&](int x, int y) {  // from the upper left
+    const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(5, 5), (std::array<int, 3>{0x87, 0xc5, 0xe8}));
+  EXPECT_EQ(at(540 - 420, 960 - 330), (std::array<int, 3>{0xe6, 0x39, 0x46}));  // the first page's card
+
+  if (const char* dir = std::getenv("QUARN_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(saveScreenshot(d.engine, (std::filesystem::path(dir) / "demo.png").string()));
+  }
+}
+
+// The same scene in an SDL window (on SDL's offscreen video driver under test), painted every frame.
+TEST(DemoScene, RunsInAWindow) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (!driver) GTEST_SKIP() << "needs a video driver (the tests set SDL_VIDEODRIVER=offscreen)";
+  Demo d(true);
+  Platform* p = d.engine.service<Platform>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->headless());
+  EXPECT_EQ(screenOf(d.engine).width(), 540);
+  EXPECT_EQ(screenOf(d.engine).height(), 960);
+  p->run(d.engine, 5);
+  d.click("Canvas/Press");
+  EXPECT_EQ(d.root->find("Canvas/Label")->getComponent<ui::Text>()->text, "Pressed! 按下了");
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderOffscreen(d.engine, px, w, h));
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+}
+
+}  // namespace
