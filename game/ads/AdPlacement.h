@@ -9,6 +9,7 @@ namespace Kaveli::Ads {
 // Empty event arguments.
 struct EventArgs {
   static const EventArgs Empty;
+  bool operator==(const EventArgs&) const = default;
 };
 inline const EventArgs EventArgs::Empty{};
 

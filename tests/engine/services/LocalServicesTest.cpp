@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/services/LocalServices.h"
+
+namespace {
+
+using engine::AdFormat;
+using engine::AdNotice;
+using engine::AdNoticeKind;
+
+class TempDir {
+ public:
+  TempDir() {
+    static std::atomic<int> n{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("quarn-services-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Net {
+  engine::Engine engine;
+  std::unique_ptr<engine::LocalServices> services;
+  std::vector<std::string> seen;  // notices in the order handlers saw them
+
+  explicit Net(const std::string& settings, const std::filesystem::path& dataDir = {}) {
+    engine.log().setEcho(false);
+    std::string error;
+    services = engine::LocalServices::install(engine, {dataDir, settings}, error);
+    EXPECT_TRUE(services) << error;
+  }
+  engine::LocalAdNetwork& ads() { return services->ads(); }
+  void watch(AdFormat format, AdNoticeKind kind) {
+    ads().addHandler(format, kind, [this](const AdNotice& n) {
+      seen.push_back(std::string(engine::adNoticeName(n.kind)) +
+                     (n.reward.amount ? ":" + n.reward.label : ""));
+    });
+  }
+  void start() {
+    ads().setSdkKey("key");
+    ads().initialize();
+    engine.frame();
+  }
+};
+
+TEST(LocalAdNetwork, SettingsTextIsParsedAndBadWordsAreRefused) {
+  engine::LocalAdSettings s;
+  std::string error;
+  ASSERT_TRUE(engine::LocalAdSettings::parse("ready=0,latency=2,fail_show=1,fill=0.25,video=3", s, error))
+      << error;
+  EXPECT_FALSE(s.ready);
+  EXPECT_DOUBLE_EQ(s.latency, 2);
+  EXPECT_TRUE(s.failShow);
+  EXPECT_DOUBLE_EQ(s.fill, 0.25);
+  EXPECT_DOUBLE_EQ(s.videoSeconds, 3);
+  for (const char* bad : {"speed=1", "ready=maybe", "fill=2", "latency=-1", "latency="}) {
+    engine::LocalAdSettings t;
+    EXPECT_FALSE(engine::LocalAdSettings::parse(bad, t, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(LocalAdNetwork, NoticesArriveOnTheMainThreadInALaterFrameAfterTheLatency) {
+  Net net("latency=1");
+  net.watch(AdFormat::Rewarded, AdNoticeKind::Loaded);
+  bool initialised = false;
+  net.ads().addHandler(AdFormat::Rewarded, AdNoticeKind::Initialized,
+                       [&](const AdNotice&) { initialised = true; });
+  net.ads().setSdkKey("key");
+  net.ads().initialize();
+  EXPECT_FALSE(initialised) << "never from inside the call";
+  net.engine.frame();
+  net.engine.frame();
+  ASSERT_TRUE(initialised);
+
+  net.ads().loadAd(AdFormat::Rewarded, "r");
+  net.engine.frames(55);
+  EXPECT_TRUE(net.seen.empty());
+  EXPECT_FALSE(net.ads().isAdReady(AdFormat::Rewarded, "r"));
+  net.engine.frames(10);
+  EXPECT_EQ(net.seen, std::vector<std::string>{"Loaded"});
+  EXPECT_TRUE(net.ads().isAdReady(AdFormat::Rewarded, "r"));
+  EXPECT_FALSE(net.ads().isAdReady(AdFormat::Interstitial, "r")) << "ready per unit and format";
+}
+
+TEST(LocalAdNetwork, HeadlessRewardedVideoPaysOnlyWhenTheRunnerSaysSo) {
+  Net net("latency=0");
+  for (auto k : {AdNoticeKind::Displayed, AdNoticeKind::RewardReceived, AdNoticeKind::Hidden,
+                 AdNoticeKind::DisplayFailed})
+    net.watch(AdFormat::Rewarded, k);
+  net.start();
+  std::string error;
+  EXPECT_FALSE(net.services->adsCommand({"reward"}, error)) << "nothing is showing";
+
+  net.ads().loadAd(AdFormat::Rewarded, "r");
+  net.engine.frames(2);
+  net.ads().showAd(AdFormat::Rewarded, "r");
+  net.engine.frames(600);  // headless: no countdown pays by itself
+  EXPECT_TRUE(net.ads().showing().active);
+  EXPECT_FALSE(net.ads().isAdReady(AdFormat::Rewarded, "r")) << "a loaded ad is shown once";
+  ASSERT_TRUE(net.services->adsCommand({"reward"}, error)) << error;
+  EXPECT_FALSE(net.services->adsCommand({"reward"}, error)) << "one reward per video";
+  ASSERT_TRUE(net.services->adsCommand({"close"}, error)) << error;
+  net.engine.frame();
+  EXPECT_EQ(net.seen, (std::vector<std::string>{"Displayed", "RewardReceived:coins", "Hidden"}));
+
+  // Showing with nothing loaded fails to display.
+  net.seen.clear();
+  net.ads().showAd(AdFormat::Rewarded, "r");
+  net.engine.frame();
+  EXPECT_EQ(net.seen, std::vector<std::string>{"DisplayFailed"});
+  EXPECT_FALSE(net.services->adsCommand({"dance"}, error));
+}
+
+TEST(LocalAdNetwork, WindowCountdownPaysAtItsEndAndAnEarlyCloseDoesNot) {
+  Net net("latency=0,video=2");
+  net.ads().setAutoWatch(true);
+  net.watch(AdFormat::Rewarded, AdNoticeKind::RewardReceived);
+  net.watch(AdFormat::Rewarded, AdNoticeKind::Hidden);
+  net.start();
+  auto showOne = [&] {
+    net.ads().loadAd(AdFormat::Rewarded, "r");
+    net.engine.frames(2);
+    net.ads().showAd(AdFormat::Rewarded, "r");
+  };
+  showOne();
+  net.engine.frames(60);
+  net.ads().closeShowing();  // closed with a second left
+  net.engine.frame();
+  EXPECT_EQ(net.seen, std::vector<std::string>{"Hidden"});
+
+  net.seen.clear();
+  showOne();
+  net.engine.frames(125);
+  EXPECT_DOUBLE_EQ(net.ads().secondsLeft(), 0);
+  net.ads().closeShowing();
+  net.engine.frame();
+  EXPECT_EQ(net.seen, (std::vector<std::string>{"RewardReceived:coins", "Hidden"}));
+}
+
+TEST(LocalAdNetwork, ReadySwitchFillsWaitingUnitsAndFailShowFailsEveryShow) {
+  Net net("ready=0,latency=0,fail_show=1");
+  net.watch(AdFormat::Rewarded, AdNoticeKind::LoadFailed);
+  net.watch(AdFormat::Rewarded, AdNoticeKind::Loaded);
+  net.watch(AdFormat::Rewarded, AdNoticeKind::DisplayFailed);
+  net.start();
+  net.ads().loadAd(AdFormat::Rewarded, "r");
+  net.engine.frames(2);
+  std::string error;
+  ASSERT_TRUE(net.services->adsCommand({"ready", "on"}, error));
+  net.engine.frame();
+  EXPECT_TRUE(net.ads().isAdReady(AdFormat::Rewarded, "r"));
+  net.ads().showAd(AdFormat::Rewarded, "r");
+  net.engine.frame();
+  EXPECT_EQ(net.seen, (std::vector<std::string>{"LoadFailed", "Loaded", "DisplayFailed"}));
+  EXPECT_FALSE(net.ads().showing().active);
+}
+
+TEST(LocalAdNetwork, BannerSitsAlongTheBottomEdgeAndItsFillFollowsTheSwitch) {
+  Net net("latency=0");
+  net.watch(AdFormat::Banner, AdNoticeKind::Loaded);
+  net.watch(AdFormat::Banner, AdNoticeKind::LoadFailed);
+  net.ads().createBanner("b", engine::BannerPosition::BottomCenter);
+  net.start();
+  net.engine.frames(4);
+  EXPECT_EQ(net.seen, std::vector<std::string>{"Loaded"})
+      << "a banner loads by itself once the network is up";
+  const engine::Rect r = net.ads().bannerLayout("b");
+  EXPECT_EQ(r.x, 0);
+  EXPECT_EQ(r.y, 0);
+  EXPECT_EQ(r.w, 1080);
+  EXPECT_EQ(r.h, 150);
+  std::string error;
+  ASSERT_TRUE(net.services->adsCommand({"banner", "off"}, error));
+  net.engine.frame();
+  EXPECT_EQ(net.seen.back(), "LoadFailed");
+}
+
+TEST(LocalAnalytics, DependencyCheckCompletesOnAWorkerThreadAtTheNextFrame) {
+  Net net("");
+  auto& a = net.services->analytics();
+  std::atomic<bool> done{false};
+  std::thread::id completedOn;
+  a.checkAndFixDependencies([&](engine::DependencyStatus s) {
+    completedOn = std::this_thread::get_id();
+    EXPECT_EQ(s, engine::DependencyStatus::Available);
+    done = true;
+  });
+  EXPECT_FALSE(done.load()) << "not within the call";
+  net.engine.frame();
+  ASSERT_TRUE(done.load());
+  EXPECT_NE(completedOn, std::this_thread::get_id());
+  EXPECT_TRUE(a.hasDefaultApp());
+}
+
+TEST(LocalAnalytics, ReportsGoToTheFilesAndATornLastLineIsSkipped) {
+  TempDir dir;
+  {
+    Net net("", dir.path());
+    auto& a = net.services->analytics();
+    a.setUserId("u-1");
+    a.logEvent("spend", "Type", int64_t{1});
+    a.logEvent("video_ad", {{"CurLevel", int64_t{3}}, {"Place", int64_t{-99}}});
+    a.setUserProperty("Coin", "0");
+    net.services->attribution().trackEvent("af_rewarded_total", {{"af_adrev_ad_type", "rewared_video"}});
+    const auto r = net.services->reports();
+    EXPECT_EQ(
+        r["analytics"].dump(),
+        R"([{"event":"spend","params":{"Type":1}},{"event":"video_ad","params":{"CurLevel":3,"Place":-99}}])");
+    EXPECT_EQ(r["user_properties"].dump(), R"({"Coin":"0"})");
+    EXPECT_EQ(r["user_id"], "u-1");
+    EXPECT_EQ(r["attribution"].dump(),
+              R"([{"event":"af_rewarded_total","values":{"af_adrev_ad_type":"rewared_video"}}])");
+  }
+  { std::ofstream(dir.path() / "analytics.jsonl", std::ios::app) << R"({"event":"earn_su)"; }
+  const auto lines = engine::ReportFile::read(dir.path() / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].dump(), R"({"user_id":"u-1"})");
+  EXPECT_EQ(lines[3].dump(), R"({"user_property":"Coin","value":"0"})");
+  EXPECT_EQ(engine::ReportFile::read(dir.path() / "attribution.jsonl").size(), 1u);
+}
+
+TEST(DeviceIdentity, IsARandomUuidMadeOnceAndKeptInTheDataFolder) {
+  TempDir dir;
+  std::string first;
+  {
+    Net net("", dir.path());
+    first = net.services->deviceId();
+  }
+  EXPECT_TRUE(engine::StoredDeviceIdentity::isUuid(first)) << first;
+  EXPECT_EQ(first[14], '4') << "version 4";
+  {
+    engine::EngineOptions o;
+    o.seed = 99;  // another generator: the kept identifier still wins
+    engine::Engine e(o);
+    std::string error;
+    auto s = engine::LocalServices::install(e, {dir.path(), ""}, error);
+    EXPECT_EQ(s->deviceId(), first);
+  }
+  std::ofstream(dir.path() / "device_id", std::ios::trunc) << "not-a-uuid\n";
+  engine::EngineOptions o;
+  o.seed = 7;
+  engine::Engine e(o);
+  std::string error;
+  auto s = engine::LocalServices::install(e, {dir.path(), ""}, error);
+  EXPECT_NE(s->deviceId(), first);
+  EXPECT_TRUE(engine::StoredDeviceIdentity::isUuid(s->deviceId()));
+}
+
+}  // namespace
