@@ -64,7 +64,7 @@ class SmallFn<R(Args...), Size> {
   void emplace(F&& f) {
     if constexpr (fitsInline<D>) {
       ::new (static_cast<void*>(buf_)) D(std::forward<F>(f));
-      invoke_ = [](void* p, Args&&... a) -> R { return (*static_cast<D*>(p))(std::forward<Args>(a)...); };
+      invoke_ = [](void* p, Args... a) -> R { return (*static_cast<D*>(p))(std::forward<Args>(a)...); };
       if constexpr (!(std::is_trivially_copyable_v<D> && std::is_trivially_destructible_v<D>)) {
         manage_ = [](Op op, void* self, void* other) {
           if (op == Op::Move) {
@@ -78,7 +78,7 @@ class SmallFn<R(Args...), Size> {
     } else {
       D* boxed = new D(std::forward<F>(f));
       std::memcpy(buf_, &boxed, sizeof boxed);
-      invoke_ = [](void* p, Args&&... a) -> R {
+      invoke_ = [](void* p, Args... a) -> R {
         D* d;
         std::memcpy(&d, p, sizeof d);
         return (*d)(std::forward<Args>(a)...);
@@ -106,9 +106,10 @@ class SmallFn<R(Args...), Size> {
     o.manage_ = nullptr;
   }
 
-  alignas(std::max_align_t) unsigned char buf_[Size];
-  R (*invoke_)(void*, Args&&...) = nullptr;
+  // The call pointer first, so that a call reads one cache line when the captures are small.
+  R (*invoke_)(void*, Args...) = nullptr;
   void (*manage_)(Op, void* self, void* other) = nullptr;
+  alignas(std::max_align_t) unsigned char buf_[Size];
 };
 
 }  // namespace engine

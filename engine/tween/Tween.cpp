@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,23 +58,31 @@ struct ShakeParams {
   bool fadeOut;
 };
 
-// The hot part of a tween: everything a step reads for the common kinds.
-struct Rec {
+// The hot part of a tween, laid out so that a value tween's step reads two cache lines: the first holds the
+// state every step reads, the second the inline setter of value tweens (or the parameters of the other
+// kinds).
+struct alignas(64) Rec {
+  // Line one.
+  uint16_t flags = 0;
   Kind kind = Kind::Float;
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
   int8_t axis = -1;
-  uint16_t flags = 0;
   uint32_t gen = 0;
-  int32_t loops = 1;
   int32_t loop = 0;
   float duration = 0;
-  float delay = 0;
+  float invDuration = 0;
   double elapsed = 0;  // in the delay before the start, then in the current play
-  void* target = nullptr;
   LifeToken* token = nullptr;
   Vec3 from{}, to{};
+  // Line two.
+  void* target = nullptr;
   union {
+    struct {
+      // A FloatSetter or IntSetter, built in place for the value kinds.
+      alignas(16) unsigned char fn[sizeof(FloatSetter)];
+      int32_t from, to;
+    } value;
     struct {
       float power;
       int32_t count;
@@ -88,24 +98,31 @@ struct Rec {
       int32_t shown;
     } text;
     struct {
-      int32_t from, to;
-    } ints;
-    struct {
       double lastStart;
     } seq;
   } p{};
+  // The rest.
+  int32_t loops = 1;  // plays in all, -1 for endless
+  float delay = 0;
   // Sequences: children in order; a child knows its place.
   uint32_t parent = kNone, first = kNone, last = kNone, next = kNone;
   double at = 0;
 };
+static_assert(sizeof(FloatSetter) == sizeof(IntSetter));
+static_assert(offsetof(Rec, target) == 64, "the value setter must start the second cache line");
 
-// The cold part: callbacks and the typed text, touched only by the tweens that use them.
+FloatSetter& floatSetter(Rec& r) {
+  return *std::launder(reinterpret_cast<FloatSetter*>(r.p.value.fn));
+}
+IntSetter& intSetter(Rec& r) {
+  return *std::launder(reinterpret_cast<IntSetter*>(r.p.value.fn));
+}
+
+// The cold part: callbacks, getters and the typed text, touched only by the tweens that use them.
 struct Cold {
   TweenCallback complete, update;
   FloatGetter fget;
-  FloatSetter fset;
   IntGetter iget;
-  IntSetter iset;
   std::string text;
 };
 
@@ -113,6 +130,23 @@ struct Chunk {
   Rec rec[kChunkSize];
   Cold cold[kChunkSize];
 };
+
+// The common curves inline; the rest through the table of curves.
+inline float ease(Ease e, float t) {
+  switch (e) {
+    case Ease::Linear:
+      return t;
+    case Ease::Unset:
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    default:
+      return evaluateEase(e, t);
+  }
+}
 
 float& axisOf(Vec3& v, int axis) {
   return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
@@ -155,14 +189,12 @@ struct TweenSystem::Impl {
   // Top-level tweens in the order they were made. An entry whose generation no longer matches is a slot that
   // was released (and perhaps reused) since; it is dropped.
   struct Entry {
+    Rec* rec;  // records never move, so the list keeps their address and spares the step a look-up
     uint32_t slot, gen;
   };
   std::vector<Entry> active;
 
-  Rec* live(const Entry& e) {
-    Rec& r = rec(e.slot);
-    return (r.flags & kUsed) && r.gen == e.gen ? &r : nullptr;
-  }
+  static Rec* live(const Entry& e) { return (e.rec->flags & kUsed) && e.rec->gen == e.gen ? e.rec : nullptr; }
 
   Rec& rec(uint32_t i) { return chunks[i >> kChunkBits]->rec[i & (kChunkSize - 1)]; }
   Cold& cold(uint32_t i) { return chunks[i >> kChunkBits]->cold[i & (kChunkSize - 1)]; }
@@ -189,7 +221,7 @@ struct TweenSystem::Impl {
     r.flags = kUsed;
     if (listed) {
       r.flags |= kListed;
-      active.push_back({i, gen});
+      active.push_back({&r, i, gen});
     }
     return i;
   }
@@ -202,13 +234,15 @@ struct TweenSystem::Impl {
       c = next;
     }
     Lifetime::release(r.token);
+    if (r.kind == Kind::Float)
+      floatSetter(r).~FloatSetter();
+    else if (r.kind == Kind::Int)
+      intSetter(r).~IntSetter();
     Cold& c = cold(i);
     c.complete.reset();
     c.update.reset();
     c.fget.reset();
-    c.fset.reset();
     c.iget.reset();
-    c.iset.reset();
     c.text.clear();
     r.token = nullptr;
     r.target = nullptr;
@@ -225,6 +259,11 @@ struct TweenSystem::Impl {
     r.token = token;
     Lifetime::retain(token);
     r.duration = std::max(0.0f, duration);
+    r.invDuration = r.duration > 0 ? 1 / r.duration : 0;
+    if (kind == Kind::Float)
+      ::new (static_cast<void*>(r.p.value.fn)) FloatSetter();
+    else if (kind == Kind::Int)
+      ::new (static_cast<void*>(r.p.value.fn)) IntSetter();
     return i;
   }
 
@@ -278,7 +317,7 @@ struct TweenSystem::Impl {
         if (Cold& c = cold(i); c.fget) r.from.x = c.fget();
         break;
       case Kind::Int:
-        if (Cold& c = cold(i); c.iget) r.p.ints.from = c.iget();
+        if (Cold& c = cold(i); c.iget) r.p.value.from = c.iget();
         break;
       case Kind::TypeText: {
         Cold& c = cold(i);
@@ -307,7 +346,11 @@ struct TweenSystem::Impl {
 
   // Puts the target where progress t (0..1 of one play) says, played backwards on the way back of a yoyo.
   void apply(uint32_t i, Rec& r, float t, bool backward) {
-    const float e = evaluateEase(r.ease, backward ? 1 - t : t);
+    applyEased(i, r, ease(r.ease, backward ? 1 - t : t));
+  }
+
+  // Puts the target at eased progress e.
+  void applyEased(uint32_t i, Rec& r, float e) {
     switch (r.kind) {
       case Kind::Position:
       case Kind::LocalPosition:
@@ -366,11 +409,11 @@ struct TweenSystem::Impl {
         r.p.field.set(component(r), lerp(r.from.x, r.to.x, e));
         break;
       case Kind::Float:
-        cold(i).fset(lerp(r.from.x, r.to.x, e));
+        floatSetter(r)(lerp(r.from.x, r.to.x, e));
         break;
       case Kind::Int: {
-        const double v = r.p.ints.from + (static_cast<double>(r.p.ints.to) - r.p.ints.from) * e;
-        cold(i).iset(static_cast<int>(std::lround(v)));
+        const double v = r.p.value.from + (static_cast<double>(r.p.value.to) - r.p.value.from) * e;
+        intSetter(r)(static_cast<int>(std::lround(v)));
         break;
       }
       case Kind::TypeText: {
@@ -395,9 +438,9 @@ struct TweenSystem::Impl {
   void nextPlay(Rec& r) {
     if (r.loopType == LoopType::Incremental) {
       if (r.kind == Kind::Int) {
-        const int32_t d = r.p.ints.to - r.p.ints.from;
-        r.p.ints.from = r.p.ints.to;
-        r.p.ints.to += d;
+        const int32_t d = r.p.value.to - r.p.value.from;
+        r.p.value.from = r.p.value.to;
+        r.p.value.to += d;
       } else if (r.kind != Kind::Shake && r.kind != Kind::TypeText) {
         const Vec3 d = r.to - r.from;
         r.from = r.to;
@@ -444,7 +487,7 @@ struct TweenSystem::Impl {
       r.elapsed -= r.duration;
       nextPlay(r);
     }
-    apply(i, r, static_cast<float>(r.elapsed / r.duration), backward(r));
+    apply(i, r, static_cast<float>(r.elapsed) * r.invDuration, backward(r));
     return false;
   }
 
@@ -842,18 +885,18 @@ Tween TweenSystem::shakePosition(Object* target, float duration, Vec3 strength, 
 Tween TweenSystem::floatTo(FloatGetter getter, FloatSetter setter, float to, float duration) {
   if (!setter) return {};
   const uint32_t i = impl_->create(Kind::Float, nullptr, nullptr, duration);
-  Cold& c = impl_->cold(i);
-  c.fget = std::move(getter);
-  c.fset = std::move(setter);
-  impl_->rec(i).to.x = to;
+  impl_->cold(i).fget = std::move(getter);
+  Rec& r = impl_->rec(i);
+  floatSetter(r) = std::move(setter);
+  r.to.x = to;
   return impl_->handle(i);
 }
 
 Tween TweenSystem::floatFromTo(float from, float to, float duration, FloatSetter setter) {
   if (!setter) return {};
   const uint32_t i = impl_->create(Kind::Float, nullptr, nullptr, duration);
-  impl_->cold(i).fset = std::move(setter);
   Rec& r = impl_->rec(i);
+  floatSetter(r) = std::move(setter);
   r.from.x = from;
   r.to.x = to;
   return impl_->handle(i);
@@ -862,10 +905,11 @@ Tween TweenSystem::floatFromTo(float from, float to, float duration, FloatSetter
 Tween TweenSystem::intTo(IntGetter getter, IntSetter setter, int to, float duration) {
   if (!setter) return {};
   const uint32_t i = impl_->create(Kind::Int, nullptr, nullptr, duration);
-  Cold& c = impl_->cold(i);
-  c.iget = std::move(getter);
-  c.iset = std::move(setter);
-  impl_->rec(i).p.ints = {0, to};
+  impl_->cold(i).iget = std::move(getter);
+  Rec& r = impl_->rec(i);
+  intSetter(r) = std::move(setter);
+  r.p.value.from = 0;
+  r.p.value.to = to;
   return impl_->handle(i);
 }
 
@@ -959,8 +1003,32 @@ void TweenSystem::step(float dt) {
   const double d = dt;
   const size_t n = m.active.size();
   size_t w = 0;
+  // The common case, kept inline: a tween in the middle of a play with no update callback.
+  constexpr uint16_t kFastMask = kUsed | kStarted | kDone | kDead | kOwned | kPaused | kHasUpdate;
+  constexpr uint16_t kFastWant = kUsed | kStarted;
   for (size_t k = 0; k < m.active.size(); ++k) {
     const Impl::Entry e = m.active[k];
+    Rec& fast = *e.rec;
+    if (k < n && fast.gen == e.gen && (fast.flags & kFastMask) == kFastWant && fast.kind < Kind::Sequence &&
+        (!fast.token || fast.token->alive)) {
+      const double elapsed = fast.elapsed + d;
+      if (elapsed < fast.duration) {
+        fast.elapsed = elapsed;
+        float t = static_cast<float>(elapsed) * fast.invDuration;
+        if (fast.loopType == LoopType::Yoyo && (fast.loop & 1)) t = 1 - t;
+        const float x = ease(fast.ease, t);
+        if (fast.kind == Kind::Float)
+          floatSetter(fast)(lerp(fast.from.x, fast.to.x, x));
+        else
+          m.applyEased(e.slot, fast, x);
+        if (!(fast.flags & (kDone | kDead | kOwned))) {
+          m.active[w++] = e;
+          continue;
+        }
+      }
+    }
+    // Everything else: the end of a play, delays, sequences, callbacks, and the bookkeeping of tweens that
+    // ended.
     Rec* r = m.live(e);
     if (!r) continue;
     // Tweens made by callbacks during this step (past n) move from the next one on.
