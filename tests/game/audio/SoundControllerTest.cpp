@@ -204,3 +204,37 @@ TEST_F(SoundControllerTest, MusicOffInTheSettingsKeepsItSilentFromTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundControllerContent, TheShippedTemplatePlaysTheMusicAndSurvivesSceneChanges) {
+  engine::Engine eng(engine::EngineOptions{1, true, QUARN_SOURCE_DIR "/content"});
+  eng.log().setEcho(false);
+  engine::installHeadlessPlatform(eng);
+  engine::registerAudioComponents(eng.registry());
+  Kaveli::Quarn::registerSoundComponents(eng.registry());
+  engine::MemoryStore store;
+  SectionSettings::Bind(&store);
+  engine::Object* o = eng.scene().instantiate("Sounds/SoundController");
+  ASSERT_NE(o, nullptr);
+  SoundController* sc = SoundController::instance;
+  ASSERT_NE(sc, nullptr);
+  EXPECT_TRUE(o->survivesSceneChange());
+  for (auto* clip : {&sc->Button, &sc->LevelSuccess, &sc->StageSuccess, &sc->StageFail, &sc->DecorTransform})
+    EXPECT_GT((*clip)->length, 0.05f) << clip->path;
+  ASSERT_TRUE(sc->bgSoundSource);
+  EXPECT_TRUE(sc->bgSoundSource->isPlaying());
+  EXPECT_EQ(sc->bgSoundSource->clip.path, "Sounds/Music");
+
+  // A second controller (the main scene loaded again) removes itself.
+  eng.scene().instantiate("Sounds/SoundController");
+  eng.frame();
+  EXPECT_EQ(SoundController::instance, sc);
+  int controllers = 0;
+  for (auto& child : eng.scene().root().children())
+    controllers += child->getComponent<SoundController>() ? 1 : 0;
+  EXPECT_EQ(controllers, 1);
+  SectionSettings::Bind(nullptr);
+}
+
+}  // namespace
