@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/services/MainThreadQueue.h"
 
 namespace engine {
@@ -226,6 +227,7 @@ void LocalAdNetwork::showAd(AdFormat format, const std::string& unitId) {
     return;
   }
   showing_ = Showing{true, format, unitId, engine_.clock().realTime(), false};
+  if (autoWatch_) AdOverlay::show(engine_, *this);  // the player watches it in the window
   notify(AdNotice{AdNoticeKind::Displayed, format, unitId});
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/LocalServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -141,9 +143,12 @@ TEST(LocalAdNetwork, WindowCountdownPaysAtItsEndAndAnEarlyCloseDoesNot) {
   };
   showOne();
   net.engine.frames(60);
-  net.ads().closeShowing();  // closed with a second left
-  net.engine.frame();
+  engine::Object* close = net.engine.scene().find("AdOverlay/Shade/Close");
+  ASSERT_NE(close, nullptr) << "the overlay covers the screen";
+  close->getComponent<engine::ui::Button>()->click();  // the player closes it with a second left
+  net.engine.frames(2);
   EXPECT_EQ(net.seen, std::vector<std::string>{"Hidden"});
+  EXPECT_EQ(net.engine.scene().find("AdOverlay"), nullptr) << "and it goes with the ad";
 
   net.seen.clear();
   showOne();
