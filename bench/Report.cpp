@@ -1,5 +1,6 @@
 #include "bench/Report.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -42,6 +43,40 @@ std::string compareText(const RowResult& r) {
 }
 
 }  // namespace
+
+nlohmann::json parseBenchmarkOutput(const std::string& text) {
+  // Outside strings, a value that starts with a letter other than true/false/null is one of the bare words.
+  std::string clean;
+  clean.reserve(text.size());
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      clean += c;
+      if (c == '\\' && i + 1 < text.size())
+        clean += text[++i];
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    const bool sign = (c == '-' || c == '+') && i + 1 < text.size() &&
+                      std::isalpha(static_cast<unsigned char>(text[i + 1]));
+    if (sign || c == 'N' || c == 'n' || c == 'I' || c == 'i') {
+      size_t j = sign ? i + 1 : i;
+      size_t k = j;
+      while (k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]))) ++k;
+      const std::string word = text.substr(j, k - j);
+      if (word == "NaN" || word == "nan" || word == "inf" || word == "Infinity" || word == "infinity") {
+        clean += "null";
+        i = k - 1;
+        continue;
+      }
+    }
+    clean += c;
+  }
+  return nlohmann::json::parse(clean);
+}
 
 void addRuns(Runs& runs, const nlohmann::json& output) {
   if (!output.contains("benchmarks")) return;

@@ -48,6 +48,9 @@ struct RowResult {
 // Benchmark name -> its result object. With repetitions, the median aggregate stands for the name.
 using Runs = std::map<std::string, nlohmann::json>;
 void addRuns(Runs& runs, const nlohmann::json& benchmarkOutput);
+// Parses a benchmark program's JSON output. Google Benchmark writes NaN and inf as bare words (the spread of
+// a counter that is 0 in every repetition is NaN), which JSON does not have; they read as null.
+nlohmann::json parseBenchmarkOutput(const std::string& text);
 
 // A time in nanoseconds or a counter; empty when the benchmark or the counter is missing or it failed.
 std::optional<double> figure(const Runs& runs, const FigureRef& ref);

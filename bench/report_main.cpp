@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "bench/Report.h"
 
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
       std::cerr << "bench_report: cannot read " << argv[i] << "\n";
       continue;
     }
+    std::stringstream text;
+    text << in.rdbuf();
     try {
-      const auto j = nlohmann::json::parse(in);
+      const auto j = bench::parseBenchmarkOutput(text.str());
       bench::addRuns(runs, j);
       if (j.contains("context")) contexts.push_back(j["context"]);
     } catch (const std::exception& e) {

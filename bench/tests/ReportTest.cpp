@@ -37,6 +37,18 @@ TEST(Report, ReadsMediansInNanosecondsAndIgnoresFailedRuns) {
   EXPECT_FALSE(bench::figure(runs, {"BM_Missing", "cpu_time"}));
 }
 
+TEST(Report, ReadsTheBareNaNThatBenchmarkWritesForASpreadOfZeros) {
+  const auto j = bench::parseBenchmarkOutput(
+      R"({"benchmarks": [{"name": "BM_F_cv", "run_name": "BM_F", "label": "NaN inside a string stays",)"
+      R"( "allocs": NaN, "a": -nan, "b": inf, "c": -Infinity, "d": 1e-3, "e": null, "f": [NaN, 2]}]})");
+  const auto& b = j["benchmarks"][0];
+  EXPECT_EQ(b["label"], "NaN inside a string stays");
+  for (const char* k : {"allocs", "a", "b", "c", "e"}) EXPECT_TRUE(b[k].is_null()) << k;
+  EXPECT_EQ(b["d"], 1e-3);
+  EXPECT_TRUE(b["f"][0].is_null());
+  EXPECT_EQ(b["f"][1], 2);
+}
+
 TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
   bench::Runs runs;
   bench::addRuns(runs, output());
