@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,7 @@ void registerEngineComponents(Registry& registry) {
   registerRenderComponents(registry);
   ui::registerUiComponents(registry);
   registerAudioComponents(registry);
+  registerAnimComponents(registry);
 }
 
 }  // namespace engine
