@@ -1,0 +1,67 @@
+#include "engine/tween/DrawableTweens.h"
+
+#include "engine/anim/SkeletonComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+T& as(Component& c) {
+  return static_cast<T&>(c);
+}
+}  // namespace
+
+Tween fade(TweenSystem& tw, SpriteRenderer* target, float alpha, float duration) {
+  return tw.componentFloat(
+      target, [](Component& c) { return as<SpriteRenderer>(c).color.a; },
+      [](Component& c, float v) { as<SpriteRenderer>(c).color.a = v; }, alpha, duration);
+}
+
+Tween fade(TweenSystem& tw, ui::Graphic* target, float alpha, float duration) {
+  return tw.componentFloat(
+      target, [](Component& c) { return as<ui::Graphic>(c).color.a; },
+      [](Component& c, float v) { as<ui::Graphic>(c).color.a = v; }, alpha, duration);
+}
+
+Tween fade(TweenSystem& tw, ui::CanvasGroup* target, float alpha, float duration) {
+  return tw.componentFloat(
+      target, [](Component& c) { return as<ui::CanvasGroup>(c).alpha; },
+      [](Component& c, float v) { as<ui::CanvasGroup>(c).alpha = v; }, alpha, duration);
+}
+
+Tween fade(TweenSystem& tw, SkeletonAnimation* target, float alpha, float duration) {
+  return tw.componentFloat(
+      target,
+      [](Component& c) {
+        Skeleton* s = as<SkeletonAnimation>(c).skeleton();
+        return s ? s->color.a : 1.0f;
+      },
+      [](Component& c, float v) {
+        if (Skeleton* s = as<SkeletonAnimation>(c).skeleton()) s->color.a = v;
+      },
+      alpha, duration);
+}
+
+Tween fillAmount(TweenSystem& tw, ui::Image* target, float amount, float duration) {
+  return tw.componentFloat(
+      target, [](Component& c) { return as<ui::Image>(c).fillAmount; },
+      [](Component& c, float v) { as<ui::Image>(c).fillAmount = v; }, amount, duration);
+}
+
+Tween orthographicSize(TweenSystem& tw, Camera* target, float size, float duration) {
+  return tw.componentFloat(
+      target, [](Component& c) { return as<Camera>(c).orthographicSize; },
+      [](Component& c, float v) { as<Camera>(c).orthographicSize = v; }, size, duration);
+}
+
+Tween typeText(TweenSystem& tw, ui::Text* target, std::string_view text, float duration) {
+  return tw.typeText(
+      target, [](Component& c) -> std::string& { return as<ui::Text>(c).text; }, text, duration);
+}
+
+}  // namespace engine
