@@ -21,6 +21,7 @@ class LocalServicesView final : public Services {
     if (auto it = j.find("user_properties"); it != j.end()) r.userProperties = *it;
     if (auto it = j.find("user_id"); it != j.end() && it->is_string()) r.userId = it->get<std::string>();
     if (auto it = j.find("attribution"); it != j.end()) r.attribution = *it;
+    r.ads = services_->adState();
     return r;
   }
 

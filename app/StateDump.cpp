@@ -5,6 +5,8 @@
 #include "app/Session.h"
 #include "engine/core/Core.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/ads/MaxAdManager.h"
 
 namespace quarn_app {
 
@@ -42,6 +44,22 @@ std::vector<std::string> activePopups(const engine::Object& root) {
   return out;
 }
 
+// What the game's ad manager knows: its retry counters, the placement being shown and whether a video is ready.
+nlohmann::ordered_json adManagerJson() {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  auto* max = dynamic_cast<Kaveli::Ads::MaxAdManager*>(&Kaveli::Ads::AdManagerFactory::GetAdManager());
+  if (!max || !max->Initialised()) {
+    j["initialised"] = false;
+    return j;
+  }
+  j["initialised"] = true;
+  j["rewarded_ready"] = max->IsRewardedVideoAvailable();
+  j["rewarded_retry_attempt"] = max->RewardedRetryAttempt();
+  j["interstitial_retry_attempt"] = max->IntersRetryAttempt();
+  j["current_rewarded_placement"] = max->CurrentRewardedPlacement();
+  return j;
+}
+
 nlohmann::ordered_json stateJson(Session& session) {
   const ServiceReports r = session.services().reports();
   nlohmann::ordered_json j;
@@ -53,6 +71,7 @@ nlohmann::ordered_json stateJson(Session& session) {
   j["attribution"] = r.attribution;
   j["active_popups"] = activePopups(session.sceneRoot());
   j["log"] = session.engine().log().lines();
+  j["ads"] = {{"manager", adManagerJson()}, {"network", r.ads}};
   return j;
 }
 

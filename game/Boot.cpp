@@ -26,8 +26,10 @@ engine::Object* bootMainScene(engine::Engine& engine) {
   }
   SectionSettings::Bind(store);
   if (!engine.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine);
+  // The scene template's children become the scene's root objects, so paths read "/Canvas/...".
   const engine::Object& main = engine.resources().loadTemplate(MAIN_SCENE);
-  return engine.scene().instantiate(main);
+  engine.scene().loadFrom(main);
+  return &engine.scene().root();
 }
 
 }  // namespace Kaveli::Quarn

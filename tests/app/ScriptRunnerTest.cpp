@@ -49,15 +49,15 @@ expect field AutomationProbe.values[2] 30
 expect field AutomationProbe.entry.name first
 expect field AutomationProbe.entries[1].count 4
 expect field AutomationProbe.partner.label spare
-expect field AutomationProbe.target "/Main/Panel"
+expect field AutomationProbe.target "/Panel"
 expect text AutomationProbe.label "two words"
-expect text /Main/Canvas/AddButton "Add five"
-expect active /Main/Panel
+expect text /Canvas/AddButton "Add five"
+expect active /Panel
 expect active AutomationProbe.target
 expect inactive AutomationProbe.partner
 call AutomationProbe ToggleTarget
-expect inactive /Main/Panel
-call /Main/Probe Save
+expect inactive /Panel
+call /Probe Save
 expect key ProbeCounter 42
 expect key ProbeCounterLabel "two words"
 )");
@@ -87,8 +87,8 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"expect text AutomationProbe.label \"begin\"",
        "expected text \"begin\" at AutomationProbe.label, got \"start\""},
       {"expect key Nothing 1", "expected key Nothing 1, got no key"},
-      {"expect inactive /Main/Panel", "expected /Main/Panel inactive, got active"},
-      {"expect active /Main/Nowhere", "expected a REF /Main/Nowhere, got no object at /Main/Nowhere"},
+      {"expect inactive /Panel", "expected /Panel inactive, got active"},
+      {"expect active /Nowhere", "expected a REF /Nowhere, got no object at /Nowhere"},
       {"expect field Missing.x 1", "expected a REF Missing.x, got no component type 'Missing'"},
       {"expect field AutomationProbe.nope 1",
        "expected a REF AutomationProbe.nope, got no field 'nope' in AutomationProbe at AutomationProbe"},
@@ -126,7 +126,7 @@ TEST(ScriptRunner, ATypeWithoutASingleLiveComponentIsAnUnknownRef) {
   EXPECT_EQ(s.run.status, 1);
   EXPECT_NE(
       s.run.output.find(s.file + ":2: expected a REF AutomationProbe.counter, got 2 live AutomationProbe "
-                                 "components in the scene (/Main/Probe, /Main/Spare)"),
+                                 "components in the scene (/Probe, /Spare)"),
       std::string::npos)
       << s.run.output;
 }
@@ -145,7 +145,7 @@ dump )" + dir / "dump.json" + "\n");
   std::vector<std::string> members;
   for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
   EXPECT_EQ(members, (std::vector<std::string>{"time", "store", "analytics", "user_properties", "user_id",
-                                               "attribution", "active_popups", "log"}));
+                                               "attribution", "active_popups", "log", "ads"}));
   EXPECT_DOUBLE_EQ(j["time"].get<double>(), 1.5);
   EXPECT_EQ(j["store"]["ProbeCounter"], 1);
   EXPECT_EQ(j["store"]["ProbeCounterLabel"], "seen");
@@ -154,6 +154,8 @@ dump )" + dir / "dump.json" + "\n");
   EXPECT_TRUE(j["user_id"].is_string());
   EXPECT_TRUE(j["attribution"].is_array());
   EXPECT_EQ(j["active_popups"], nlohmann::json::array());
+  EXPECT_TRUE(j["ads"]["network"]["units"].is_object());
+  EXPECT_TRUE(j["ads"]["manager"].is_object());
   ASSERT_TRUE(j["log"].is_array());
   EXPECT_NE(std::find(j["log"].begin(), j["log"].end(), "ERROR: probe seen"), j["log"].end()) << j["log"];
 }
@@ -176,17 +178,17 @@ namespace {
 
 TEST(ScriptRunner, ClickPressesAtTheObjectsCentreThroughTheInput) {
   TempDir dir("click");
-  const Scripted s = runScript(dir, R"(click /Main/Canvas/AddButton
+  const Scripted s = runScript(dir, R"(click /Canvas/AddButton
 expect key ProbeCounter 6
 wait 0.25
-click /Main/Canvas/AddButton/Caption
+click /Canvas/AddButton/Caption
 expect field AutomationProbe.counter 11
 )");
   EXPECT_EQ(s.run.status, 0) << s.run.output;
 
-  const Scripted hidden = runScript(dir, "click /Main/Spare\n");
+  const Scripted hidden = runScript(dir, "click /Spare\n");
   EXPECT_NE(hidden.run.output.find(
-                hidden.file + ":1: expected an active object to click at /Main/Spare, got an inactive one"),
+                hidden.file + ":1: expected an active object to click at /Spare, got an inactive one"),
             std::string::npos)
       << hidden.run.output;
   const Scripted value = runScript(dir, "click AutomationProbe.counter\n");
@@ -230,11 +232,11 @@ TEST(ScriptRunner, AdsCommandsDriveTheSimulatedNetwork) {
 TEST(Recorder, ARecordedSessionReplaysToTheSameState) {
   TempDir dir("record");
   const std::string session = write(dir / "session.qs", R"(frames 7
-click /Main/Canvas/AddButton
+click /Canvas/AddButton
 wait 1.5
-click /Main/Canvas/AddButton
+click /Canvas/AddButton
 frames 3
-click /Main/Canvas/AddButton/Caption
+click /Canvas/AddButton/Caption
 wait 0.1
 )");
   const std::string recording = dir / "recorded.qs";
