@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Review.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerUiComponents(registry);
   registerAudioComponents(registry);
   registerAnimComponents(registry);
+  registerServiceComponents(registry);
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Core.h"
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/store/MemoryStore.h"
 #include "game/GameTypes.h"
 #include "game/core/SectionSettings.h"
@@ -26,6 +28,8 @@ engine::Object* bootMainScene(engine::Engine& engine) {
   }
   SectionSettings::Bind(store);
   if (!engine.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine);
+  engine::installAnimation(engine);
+  engine::installTweens(engine);
   // The scene template's children become the scene's root objects, so paths read "/Canvas/...".
   const engine::Object& main = engine.resources().loadTemplate(MAIN_SCENE);
   engine.scene().loadFrom(main);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Random.h"
+#include "engine/services/Review.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ std::unique_ptr<LocalServices> LocalServices::install(Engine& engine, const Loca
   engine.setService<AttributionClient>(attribution);
   engine.setService<LocalAttributionClient>(attribution);
   engine.setService<DeviceIdentity>(device);
+  engine.setService<ReviewService>(std::make_shared<LocalReviewService>(!engine.headless()));
+  engine.setService<LinkService>(std::make_shared<LocalLinkService>(!engine.headless()));
   return s;
 }
 

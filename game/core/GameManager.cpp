@@ -104,7 +104,7 @@ void GameManager::onCreate() {
   const float ppu = Menu::instance ? Menu::instance->ReferencePixelsPerUnit() : 100.0f;
   mainCameraOthorSize = Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(engine()), ppu);
 
-  // TODO(review): take the in-app review client from this object once the platform provides it.
+  reviewClient = engine::Handle<engine::InAppReviewClient>(object().getComponent<engine::InAppReviewClient>());
 }
 
 void GameManager::onStep() {
@@ -207,7 +207,8 @@ void GameManager::SavePremium() {
 }
 
 void GameManager::RequestInAppReview() {
-  // TODO(review): reviewClient->RequestReviewFlow() once the platform provides the review client.
+  if (auto* client = reviewClient.get()) client->RequestReviewFlow();
+  else engine().log().write("No in-app review client on the game manager's object");
 }
 
 bool GameManager::AnalyticsAppIsReady() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/services/Review.h"
 #include "game/core/Catalogues.h"
 #include "game/core/SavedRecords.h"
 
@@ -73,6 +74,7 @@ class GameManager : public engine::Component {
   bool ReadRecord(const char* key, T& record);
 
   float timer = 0;  // seconds since the last playing-time save
+  engine::Handle<engine::InAppReviewClient> reviewClient;  // on this object, found at creation
   float mainCameraOthorSize = 0;
 };
 
