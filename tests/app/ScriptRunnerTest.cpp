@@ -153,7 +153,7 @@ dump )" + dir / "dump.json" + "\n");
   EXPECT_TRUE(j["user_properties"].is_object());
   EXPECT_TRUE(j["user_id"].is_string());
   EXPECT_TRUE(j["attribution"].is_array());
-  EXPECT_EQ(j["active_popups"], nlohmann::json::array());
+  EXPECT_TRUE(j["active_popups"].is_array() && j["active_popups"].empty()) << j["active_popups"];
   EXPECT_TRUE(j["ads"]["network"]["units"].is_object());
   EXPECT_TRUE(j["ads"]["manager"].is_object());
   ASSERT_TRUE(j["log"].is_array());
