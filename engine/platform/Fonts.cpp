@@ -9,6 +9,7 @@ FontLibrary::~FontLibrary() {
   for (auto& [key, f] : open_)
     if (f) TTF_CloseFont(f);
   if (ready_) TTF_Quit();
+  if (config_) FcConfigDestroy(config_);
 }
 
 bool FontLibrary::init() {
@@ -25,13 +26,14 @@ std::string FontLibrary::fileFor(std::string_view family, bool bold, bool* trueB
   if (it == files_.end()) {
     std::string file;
     bool isBold = false;
+    if (!config_) config_ = FcInitLoadConfigAndFonts();
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.first.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config_, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+    if (FcPattern* match = FcFontMatch(config_, pat, &result)) {
       FcChar8* path = nullptr;
       if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
         file = reinterpret_cast<const char*>(path);

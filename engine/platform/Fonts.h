@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+struct _FcConfig;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
@@ -31,6 +32,7 @@ class FontLibrary {
  private:
   bool init();
   bool initTried_ = false, ready_ = false;
+  _FcConfig* config_ = nullptr;  // our own, freed with the library
   std::map<std::pair<std::string, bool>, std::pair<std::string, bool>, std::less<>> files_;
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
 };

@@ -32,6 +32,7 @@ struct SdlOptions {
   bool resizable = true;
   bool vsync = true;
   bool audio = true;
+  bool softwareRenderer = false;  // paint with SDL's software renderer (no graphics driver needed)
 };
 
 class Platform {

@@ -18,8 +18,15 @@ namespace engine {
 
 namespace {
 
+// SDL stays up while the window or the mixer needs it; they go in whatever order the engine drops its
+// services.
+struct SdlRuntime {
+  ~SdlRuntime() { SDL_Quit(); }
+};
+
 class SdlAudio : public AudioBackend {
  public:
+  explicit SdlAudio(std::shared_ptr<SdlRuntime> sdl) : sdl_(std::move(sdl)) {}
   static constexpr int kChannels = 32;
   bool open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -86,6 +93,7 @@ class SdlAudio : public AudioBackend {
     if (fresh) it->second = Mix_LoadWAV(clip.file.c_str());
     return it->second;
   }
+  std::shared_ptr<SdlRuntime> sdl_;
   bool open_ = false;
   std::unordered_map<uint64_t, Mix_Chunk*> chunks_;
   std::unordered_map<uint64_t, int> voices_;
@@ -107,9 +115,11 @@ class WindowPainter : public Painter {
 
 class SdlPlatform : public Platform, public FrameSystem {
  public:
-  SdlPlatform(Engine& engine, const SdlOptions& o) : engine_(engine) {
+  SdlPlatform(Engine& engine, const SdlOptions& o) : engine_(engine), sdl_(std::make_shared<SdlRuntime>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Software painting all the way: no graphics driver behind the window's framebuffer either.
+    if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -117,8 +127,9 @@ class SdlPlatform : public Platform, public FrameSystem {
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                o.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!o.softwareRenderer)
+      renderer_ = SDL_CreateRenderer(window_, -1,
+                                     SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     int w = o.width, h = o.height;
@@ -129,16 +140,16 @@ class SdlPlatform : public Platform, public FrameSystem {
     painter_ = std::make_unique<WindowPainter>(renderer_, *engine_.service<FontLibrary>());
     engine_.service<RenderSystem>()->setPainter(painter_.get());
     if (o.audio) {
-      auto audio = std::make_shared<SdlAudio>();
+      auto audio = std::make_shared<SdlAudio>(sdl_);
       if (audio->open())
         engine_.setService<AudioBackend>(audio);
       else
         engine_.log().write(std::string("No sound device: ") + Mix_GetError());
     }
   }
+  // Runs while the engine drops its services: it touches no other service.
   ~SdlPlatform() override {
     engine_.removeSystem(this);
-    if (auto* rs = engine_.service<RenderSystem>()) rs->setPainter(nullptr);
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -224,6 +235,7 @@ class SdlPlatform : public Platform, public FrameSystem {
   }
 
   Engine& engine_;
+  std::shared_ptr<SdlRuntime> sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowPainter> painter_;

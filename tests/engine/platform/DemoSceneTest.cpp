@@ -20,10 +20,13 @@ using namespace engine;
 struct Demo {
   explicit Demo(bool window) : engine(EngineOptions{1, !window, QUARN_SOURCE_DIR "/content"}) {
     registerEngineComponents(engine.registry());
-    if (window)
-      installSdlPlatform(engine, {});
-    else
+    if (window) {
+      SdlOptions o;
+      o.softwareRenderer = true;  // keeps the graphics driver's own leaks out of the sanitizer's report
+      installSdlPlatform(engine, o);
+    } else {
       installHeadlessPlatform(engine);
+    }
     root = engine.scene().instantiate(engine.resources().loadTemplate("Demo/Demo"));
     engine.frame();
   }
