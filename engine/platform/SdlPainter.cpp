@@ -112,14 +112,59 @@ void SdlPainter::paint(const DrawList& list, int width, int height) {
     }
     if (cmd.op == DrawOp::Triangles) {
       SDL_Texture* tex = cmd.sprite ? spriteTexture(*cmd.sprite) : nullptr;
-      SDL_RenderGeometry(renderer_, tex, verts, nverts, list.indices.data() + cmd.firstIndex,
-                         static_cast<int>(cmd.indexCount));
+      uint32_t i = cmd.firstIndex;
+      const uint32_t end = cmd.firstIndex + cmd.indexCount;
+      // Whole pictures go as (rotated) copies: SDL's software triangles show a seam along a textured quad's
+      // diagonal, and screenshots are painted in software.
+      if (tex)
+        while (i + 6 <= end && copyQuad(list, tex, *cmd.sprite, i)) i += 6;
+      if (i < end)
+        SDL_RenderGeometry(renderer_, tex, verts, nverts, list.indices.data() + i, static_cast<int>(end - i));
     } else if (cmd.op == DrawOp::Text) {
       drawText(list.texts[cmd.text]);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (paints_ % 60 == 0) evict();
+}
+
+bool SdlPainter::copyQuad(const DrawList& list, SDL_Texture* tex, const Sprite& sprite, uint32_t first) {
+  const int* ix = list.indices.data() + first;
+  const int b = ix[0];
+  if (ix[1] != b + 1 || ix[2] != b + 2 || ix[3] != b || ix[4] != b + 2 || ix[5] != b + 3) return false;
+  const DrawVertex* v = list.vertices.data() + b;  // lower left, lower right, upper right, upper left
+  for (int k = 1; k < 4; ++k)
+    if (v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b || v[k].a != v[0].a) return false;
+  // Texture coordinates must span an axis-aligned part of the picture.
+  if (v[0].u != v[3].u || v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v) return false;
+  // The corners must make a rectangle (rotated or mirrored, not skewed).
+  const float ux = v[1].x - v[0].x, uy = v[1].y - v[0].y;  // along the bottom edge
+  const float vx = v[3].x - v[0].x, vy = v[3].y - v[0].y;  // up the left edge
+  const float w = std::sqrt(ux * ux + uy * uy), h = std::sqrt(vx * vx + vy * vy);
+  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+  if (std::abs(ux * vx + uy * vy) > 1e-3f * w * h) return false;
+  if (std::abs(v[2].x - (v[1].x + vx)) > 0.01f || std::abs(v[2].y - (v[1].y + vy)) > 0.01f) return false;
+  const bool mirrored =
+      ux * vy - uy * vx > 0;  // screen y points down: an unmirrored picture turns the other way
+  const double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
+  int flip = SDL_FLIP_NONE;
+  if (v[1].u < v[0].u) flip ^= SDL_FLIP_HORIZONTAL;
+  if (v[3].v > v[0].v) flip ^= SDL_FLIP_VERTICAL;
+  if (mirrored) flip ^= SDL_FLIP_VERTICAL;
+  const float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+  const float t0 = std::min(v[0].v, v[3].v), t1 = std::max(v[0].v, v[3].v);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * sprite.width)),
+                     static_cast<int>(std::lround(t0 * sprite.height)),
+                     std::max(1, static_cast<int>(std::lround((u1 - u0) * sprite.width))),
+                     std::max(1, static_cast<int>(std::lround((t1 - t0) * sprite.height)))};
+  const float cx = (v[0].x + v[2].x) * 0.5f, cy = (v[0].y + v[2].y) * 0.5f;
+  const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+  SDL_SetTextureAlphaMod(tex, v[0].a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
 }
 
 void SdlPainter::evict() {

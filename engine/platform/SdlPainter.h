@@ -48,6 +48,9 @@ class SdlPainter : public Painter {
     float width, ascent, height;
   };
   SDL_Texture* spriteTexture(const Sprite& sprite);
+  // Paints the quad at indices [first, first + 6) as one copy of the texture; false when it is not a whole
+  // rectangle with one colour.
+  bool copyQuad(const DrawList& list, SDL_Texture* tex, const Sprite& sprite, uint32_t first);
   Cached* textTexture(TTF_Font* font, std::string_view text);
   void drawText(const TextDraw& t);
   void addPieces(std::string_view text, const ui::TextRun& run, float scale, bool bold,

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/EngineTypes.h"
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -27,6 +28,7 @@ struct Demo {
     } else {
       installHeadlessPlatform(engine);
     }
+    installAnimation(engine);
     root = engine.scene().instantiate(engine.resources().loadTemplate("Demo/Demo"));
     engine.frame();
   }
@@ -47,6 +49,9 @@ TEST(DemoScene, RunsHeadless) {
   const float x0 = ball->transform().position().x;
   d.engine.frames(45);
   EXPECT_GT(std::abs(ball->transform().position().x - x0), 1.0f);
+
+  auto* flag = d.root->find("Flag")->getComponent<SkeletonAnimation>();
+  ASSERT_NE(flag->state(), nullptr);
 
   auto* label = d.root->find("Canvas/Label")->getComponent<ui::Text>();
   EXPECT_EQ(label->text, "Not pressed yet");
@@ -74,7 +79,8 @@ TEST(DemoScene, RunsHeadless) {
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   EXPECT_EQ(at(5, 5), (std::array<int, 3>{0x87, 0xc5, 0xe8}));
-  EXPECT_EQ(at(540 - 420, 960 - 330), (std::array<int, 3>{0xe6, 0x39, 0x46}));  // the first page's card
+  EXPECT_EQ(at(540 - 420, 960 - 330), (std::array<int, 3>{0xe6, 0x39, 0x46}));        // the first page's card
+  EXPECT_EQ(at(540 - 360, 960 + 530 - 200), (std::array<int, 3>{0x6d, 0x4c, 0x41}));  // the flag's pole
 
   if (const char* dir = std::getenv("QUARN_SCREENSHOT_DIR")) {
     EXPECT_TRUE(saveScreenshot(d.engine, (std::filesystem::path(dir) / "demo.png").string()));

@@ -178,3 +178,76 @@ TEST(Screenshot, ImmediateLabelLastsOneFrameAndRadialFillSweepsClockwise) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+// A picture of four coloured quarters: red upper left, green upper right, blue lower left, yellow lower
+// right.
+std::shared_ptr<Sprite> quarters() {
+  std::vector<uint8_t> px(100 * 100 * 4);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * 100 + x) * 4];
+      const bool top = y < 50, left = x < 50;
+      p[0] = (top && left) || (!top && !left) ? 255 : 0;
+      p[1] = (top && !left) || (!top && !left) ? 255 : 0;
+      p[2] = !top && left ? 255 : 0;
+      p[3] = 255;
+    }
+  return Sprite::fromPixels(100, 100, std::move(px));
+}
+
+struct OrientCase {
+  const char* name;
+  bool flipX, flipY;
+  float rotation;  // degrees, counter-clockwise
+  float scaleX;
+  // Colours seen at the upper left, upper right, lower left and lower right of where the picture lands.
+  char ul, ur, ll, lr;
+};
+
+class Orientation : public ::testing::TestWithParam<OrientCase> {};
+
+TEST_P(Orientation, PicturesKeepTheirWayRound) {
+  const OrientCase& c = GetParam();
+  uikit::Kit kit;
+  kit.engine.scene().createObject("Camera")->addComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+  Object* o = kit.engine.scene().createObject("Picture");
+  o->transform().setLocalEuler({0, 0, c.rotation});
+  o->transform().setLocalScale({c.scaleX, 1, 1});
+  auto* sr = o->addComponent<SpriteRenderer>();
+  sr->sprite.ptr = quarters();
+  sr->flipX = c.flipX;
+  sr->flipY = c.flipY;
+  kit.engine.frame();
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderOffscreen(kit.engine, px, w, h));
+  auto colourAt = [&](int dx, int dy) {  // offsets from the centre, screen y up; one unit is 192 pixels
+    const uint8_t* p = &px[(static_cast<size_t>(960 - dy) * w + 540 + dx) * 4];
+    if (p[0] > 200 && p[1] > 200) return 'y';
+    if (p[0] > 200) return 'r';
+    if (p[1] > 200) return 'g';
+    if (p[2] > 200) return 'b';
+    return '.';
+  };
+  EXPECT_EQ(colourAt(-48, 48), c.ul);
+  EXPECT_EQ(colourAt(48, 48), c.ur);
+  EXPECT_EQ(colourAt(-48, -48), c.ll);
+  EXPECT_EQ(colourAt(48, -48), c.lr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Orientation,
+    ::testing::Values(OrientCase{"AsDrawn", false, false, 0, 1, 'r', 'g', 'b', 'y'},
+                      OrientCase{"FlipX", true, false, 0, 1, 'g', 'r', 'y', 'b'},
+                      OrientCase{"FlipY", false, true, 0, 1, 'b', 'y', 'r', 'g'},
+                      OrientCase{"Turned90", false, false, 90, 1, 'g', 'y', 'r', 'b'},
+                      OrientCase{"Turned30", false, false, 30, 1, 'r', 'g', 'b', 'y'},
+                      OrientCase{"MirroredByScale", false, false, 0, -1, 'g', 'r', 'y', 'b'},
+                      OrientCase{"MirroredAndTurned", false, false, 90, -1, 'r', 'b', 'g', 'y'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
