@@ -7,7 +7,7 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-struct RunSpec {
+struct WantedRun {
   std::string text;
   Color color;
   float size;
@@ -17,7 +17,7 @@ struct RunSpec {
 struct MarkupCase {
   const char* name;
   std::string source;
-  std::vector<RunSpec> runs;
+  std::vector<WantedRun> runs;
 };
 
 const Color kW{1, 1, 1, 1};
