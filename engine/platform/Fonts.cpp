@@ -50,6 +50,15 @@ std::string FontLibrary::fileFor(std::string_view family, bool bold, bool* trueB
 }
 
 TTF_Font* FontLibrary::font(std::string_view family, bool bold, int pixelSize) {
+  // Asked every time a text is painted: a hit must not allocate.
+  if (auto hit = byName_.find(std::make_tuple(family, bold, pixelSize)); hit != byName_.end())
+    return hit->second;
+  TTF_Font* f = openFont(family, bold, pixelSize);
+  byName_.emplace(std::make_tuple(std::string(family), bold, pixelSize), f);
+  return f;
+}
+
+TTF_Font* FontLibrary::openFont(std::string_view family, bool bold, int pixelSize) {
   if (!init() || pixelSize <= 0) return nullptr;
   bool trueBold = false;
   const std::string file = fileFor(family, bold, &trueBold);

@@ -31,10 +31,12 @@ class FontLibrary {
 
  private:
   bool init();
+  TTF_Font* openFont(std::string_view family, bool bold, int pixelSize);
   bool initTried_ = false, ready_ = false;
   _FcConfig* config_ = nullptr;  // our own, freed with the library
   std::map<std::pair<std::string, bool>, std::pair<std::string, bool>, std::less<>> files_;
-  std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;  // by file, size, synthetic bold
+  std::map<std::tuple<std::string, bool, int>, TTF_Font*, std::less<>> byName_;  // by family, bold, size
 };
 
 }  // namespace engine
