@@ -10,31 +10,14 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using engine::AdFormat;
 using engine::AdNotice;
 using engine::AdNoticeKind;
-
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> n{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quarn-services-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using quarn_test::TempDir;
 
 struct Net {
   engine::Engine engine;

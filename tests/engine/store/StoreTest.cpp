@@ -14,25 +14,16 @@
 
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/support/TempDir.h"
 
 namespace {
+
+using quarn_test::TempDir;
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed at the end of the test.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quarn-store-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<KeyValueStore>(const fs::path& dir)> open;
@@ -47,7 +38,7 @@ TEST(Store, IntegersAndTextsByKey) {
   for (const auto& kind : kStores) {
     SCOPED_TRACE(kind.name);
     TempDir dir;
-    auto s = kind.open(dir.path);
+    auto s = kind.open(dir.path());
     EXPECT_FALSE(s->has("Data"));
     EXPECT_EQ(s->getInt("Coins"), std::nullopt);
     EXPECT_EQ(s->getInt("Coins", 9), 9);
@@ -79,7 +70,7 @@ TEST(Store, IntegersAndTextsByKey) {
 
 TEST(SqliteStore, KeepsEveryValueAcrossReopening) {
   TempDir dir;
-  const std::string file = (dir.path / "nested" / "folder" / "save.db").string();
+  const std::string file = (dir.path() / "nested" / "folder" / "save.db").string();
   {
     SqliteStore s(file);  // creates the folders
     s.setInt("SoundEnable", 0);
@@ -95,7 +86,7 @@ TEST(SqliteStore, KeepsEveryValueAcrossReopening) {
 // and the record must be whole.
 TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
   TempDir dir;
-  const std::string file = (dir.path / "save.db").string();
+  const std::string file = (dir.path() / "save.db").string();
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   const pid_t child = fork();
@@ -157,8 +148,9 @@ TEST(SqliteStore, DefaultLocationFollowsTheEnvironment) {
 
 TEST(SqliteStore, AnUnusableFileIsAStoreError) {
   TempDir dir;
-  fs::create_directories(dir.path / "taken");
-  EXPECT_THROW(SqliteStore((dir.path / "taken").string()), StoreError) << "a folder where the file should be";
+  fs::create_directories(dir.path() / "taken");
+  EXPECT_THROW(SqliteStore((dir.path() / "taken").string()), StoreError)
+      << "a folder where the file should be";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ads/AdManagerFactory.h"
 #include "game/ads/MaxAdManager.h"
 #include "game/core/Events.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -56,23 +57,23 @@ struct Recorder {
   }
 
   void listen(AAdManager& m) {
-    m.RewardedForCount.AddListener(this, &Recorder::RewardedForCount);
-    m.RewardedAdsContinue.AddListener(this, &Recorder::RewardedAdsContinue);
-    m.RewardedAdsToX2Coin.AddListener(this, &Recorder::RewardedAdsToX2Coin);
-    m.RewardedAdsUnlockItemRoom.AddListener(this, &Recorder::RewardedAdsUnlockItemRoom);
-    m.RewardedAdsGetCoin.AddListener(this, &Recorder::RewardedAdsGetCoin);
-    m.RewardedAdsPlayPremium.AddListener(this, &Recorder::RewardedAdsPlayPremium);
-    m.RewardedAdReady.AddListener(this, &Recorder::Ready);
-    m.RewardedAdDismissed.AddListener(this, &Recorder::Dismissed);
-    m.RewardedAdShowFailed.AddListener(this, &Recorder::ShowFailed);
-    Q::Signals::Get<Q::FullscreenAdsShownEvent>().AddListener(this, &Recorder::Shown);
-    Q::Signals::Get<Q::FullscreenAdsHiddedEvent>().AddListener(this, &Recorder::Hidden);
-    Q::Signals::Get<Q::BannerLoadedEvent>().AddListener(this, &Recorder::Banner);
+    m.RewardedForCount.AddListener<&Recorder::RewardedForCount>(this);
+    m.RewardedAdsContinue.AddListener<&Recorder::RewardedAdsContinue>(this);
+    m.RewardedAdsToX2Coin.AddListener<&Recorder::RewardedAdsToX2Coin>(this);
+    m.RewardedAdsUnlockItemRoom.AddListener<&Recorder::RewardedAdsUnlockItemRoom>(this);
+    m.RewardedAdsGetCoin.AddListener<&Recorder::RewardedAdsGetCoin>(this);
+    m.RewardedAdsPlayPremium.AddListener<&Recorder::RewardedAdsPlayPremium>(this);
+    m.RewardedAdReady.AddListener<&Recorder::Ready>(this);
+    m.RewardedAdDismissed.AddListener<&Recorder::Dismissed>(this);
+    m.RewardedAdShowFailed.AddListener<&Recorder::ShowFailed>(this);
+    Q::Signals::Get<Q::FullscreenAdsShownEvent>().AddListener<&Recorder::Shown>(this);
+    Q::Signals::Get<Q::FullscreenAdsHiddedEvent>().AddListener<&Recorder::Hidden>(this);
+    Q::Signals::Get<Q::BannerLoadedEvent>().AddListener<&Recorder::Banner>(this);
   }
   ~Recorder() {
-    Q::Signals::Get<Q::FullscreenAdsShownEvent>().RemoveListener(this, &Recorder::Shown);
-    Q::Signals::Get<Q::FullscreenAdsHiddedEvent>().RemoveListener(this, &Recorder::Hidden);
-    Q::Signals::Get<Q::BannerLoadedEvent>().RemoveListener(this, &Recorder::Banner);
+    Q::Signals::Get<Q::FullscreenAdsShownEvent>().RemoveListener<&Recorder::Shown>(this);
+    Q::Signals::Get<Q::FullscreenAdsHiddedEvent>().RemoveListener<&Recorder::Hidden>(this);
+    Q::Signals::Get<Q::BannerLoadedEvent>().RemoveListener<&Recorder::Banner>(this);
   }
 };
 
@@ -271,9 +272,8 @@ TEST(AdSettings, ValuesOfTheWrongFormAreRefusedByName) {
 }
 
 TEST_F(AdManagerTest, ARefusedSettingsFileLeavesAdsOffWithAClearError) {
-  static std::atomic<int> n{0};
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("quarn-ads-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  quarn_test::TempDir content("ads");
+  const auto root = content.path();
   std::filesystem::create_directories(root / "Settings");
   std::ofstream(root / "Settings" / "Ads.json")
       << R"({"MAX_SDK_KEY": "short", "MAX_INTERSTITIAL_AD_UNIT_ID": "x",

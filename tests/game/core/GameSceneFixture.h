@@ -19,28 +19,9 @@
 #include "game/ads/AdManagerFactory.h"
 #include "game/analytics/GameAnalytics.h"
 #include "game/core/SectionSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace quarn_test {
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quarn-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class GameRun {
  public:
