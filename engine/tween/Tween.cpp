@@ -792,77 +792,73 @@ template <class T>
 bool usable(T* t) {
   return t != nullptr;
 }
+
+// A tween of an object's transform towards `to`: the whole vector, or only `axis` (0, 1, 2) when given.
+uint32_t transformTween(TweenSystem::Impl& impl, Kind kind, Object* target, Vec3 to, float duration,
+                        int axis = -1) {
+  const uint32_t i = impl.create(kind, target, tokenOf(target), duration);
+  Rec& r = impl.rec(i);
+  if (axis >= 0) {
+    r.axis = static_cast<int8_t>(axis);
+    r.to.x = to.x;
+  } else {
+    r.to = to;
+  }
+  return i;
+}
+
+bool validAxis(int axis) {
+  return axis >= 0 && axis <= 2;
+}
 }  // namespace
 
 Tween TweenSystem::move(Object* target, Vec3 to, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::Position, target, tokenOf(target), duration);
-  impl_->rec(i).to = to;
-  return impl_->handle(i);
+  return impl_->handle(transformTween(*impl_, Kind::Position, target, to, duration));
 }
 
 Tween TweenSystem::moveLocal(Object* target, Vec3 to, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::LocalPosition, target, tokenOf(target), duration);
-  impl_->rec(i).to = to;
-  return impl_->handle(i);
+  return impl_->handle(transformTween(*impl_, Kind::LocalPosition, target, to, duration));
 }
 
 Tween TweenSystem::moveAxis(Object* target, int axis, float to, float duration, bool local) {
-  if (!usable(target) || axis < 0 || axis > 2) return {};
-  const uint32_t i =
-      impl_->create(local ? Kind::LocalPosition : Kind::Position, target, tokenOf(target), duration);
-  Rec& r = impl_->rec(i);
-  r.axis = static_cast<int8_t>(axis);
-  r.to.x = to;
-  return impl_->handle(i);
+  if (!usable(target) || !validAxis(axis)) return {};
+  const Kind kind = local ? Kind::LocalPosition : Kind::Position;
+  return impl_->handle(transformTween(*impl_, kind, target, {to, 0, 0}, duration, axis));
 }
 
 Tween TweenSystem::scale(Object* target, Vec3 to, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::Scale, target, tokenOf(target), duration);
-  impl_->rec(i).to = to;
-  return impl_->handle(i);
+  return impl_->handle(transformTween(*impl_, Kind::Scale, target, to, duration));
 }
 
 Tween TweenSystem::scaleAxis(Object* target, int axis, float to, float duration) {
-  if (!usable(target) || axis < 0 || axis > 2) return {};
-  const uint32_t i = impl_->create(Kind::Scale, target, tokenOf(target), duration);
-  Rec& r = impl_->rec(i);
-  r.axis = static_cast<int8_t>(axis);
-  r.to.x = to;
-  return impl_->handle(i);
+  if (!usable(target) || !validAxis(axis)) return {};
+  return impl_->handle(transformTween(*impl_, Kind::Scale, target, {to, 0, 0}, duration, axis));
 }
 
 Tween TweenSystem::rotate(Object* target, Vec3 euler, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::Rotation, target, tokenOf(target), duration);
-  impl_->rec(i).to = euler;
-  return impl_->handle(i);
+  return impl_->handle(transformTween(*impl_, Kind::Rotation, target, euler, duration));
 }
 
 Tween TweenSystem::rotateLocal(Object* target, Vec3 euler, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::LocalRotation, target, tokenOf(target), duration);
-  impl_->rec(i).to = euler;
-  return impl_->handle(i);
+  return impl_->handle(transformTween(*impl_, Kind::LocalRotation, target, euler, duration));
 }
 
 Tween TweenSystem::jump(Object* target, Vec3 to, float power, int jumps, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::Jump, target, tokenOf(target), duration);
-  Rec& r = impl_->rec(i);
-  r.to = to;
-  r.p.jump = {power, std::max(1, jumps)};
+  const uint32_t i = transformTween(*impl_, Kind::Jump, target, to, duration);
+  impl_->rec(i).p.jump = {power, std::max(1, jumps)};
   return impl_->handle(i);
 }
 
 Tween TweenSystem::jumpLocal(Object* target, Vec3 to, float power, int jumps, float duration) {
   if (!usable(target)) return {};
-  const uint32_t i = impl_->create(Kind::LocalJump, target, tokenOf(target), duration);
-  Rec& r = impl_->rec(i);
-  r.to = to;
-  r.p.jump = {power, std::max(1, jumps)};
+  const uint32_t i = transformTween(*impl_, Kind::LocalJump, target, to, duration);
+  impl_->rec(i).p.jump = {power, std::max(1, jumps)};
   return impl_->handle(i);
 }
 
