@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,17 @@ Affine Affine::inverse() const {
   r.ty = -(r.b * tx + r.d * ty);
   r.tz = -tz;
   return r;
+}
+
+Rect Affine::bounds(const Rect& r) const {
+  const Vec3 c[4] = {apply({r.x, r.y, 0}), apply({r.x + r.w, r.y, 0}), apply({r.x + r.w, r.y + r.h, 0}),
+                     apply({r.x, r.y + r.h, 0})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec3& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Vec2 Affine::scale() const {

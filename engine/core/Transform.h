@@ -17,6 +17,8 @@ struct Affine {
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine then(const Affine& child) const;  // this * child
   Affine inverse() const;
+  // The axis-aligned rectangle that holds `r` once mapped by this affine.
+  Rect bounds(const Rect& r) const;
   Vec2 scale() const;  // lengths of the two columns
   float rotationDegrees() const;
 };

@@ -60,15 +60,7 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::worldRect() const {
   const Rect r = rect();
-  const Affine m = object().transform().worldMatrix();
-  const Vec3 c[4] = {m.apply({r.x, r.y, 0}), m.apply({r.x + r.w, r.y, 0}), m.apply({r.x + r.w, r.y + r.h, 0}),
-                     m.apply({r.x, r.y + r.h, 0})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec3& p : c) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return object().transform().worldMatrix().bounds(r);
 }
 
 Vec2 RectTransform::worldCenter() const {
