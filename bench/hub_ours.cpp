@@ -28,7 +28,7 @@ void BM_HubDispatch_Ours(benchmark::State& state) {
   auto& event = Signals::Get<BenchProgressEvent>();
   event.CleanHandlers();
   std::vector<Listener> receivers(static_cast<size_t>(state.range(0)));
-  for (auto& r : receivers) event.AddListener(&r, &Listener::OnProgress);
+  for (auto& r : receivers) event.AddListener<&Listener::OnProgress>(&r);
   for (auto _ : state) Signals::Get<BenchProgressEvent>().Dispatch(1);
   benchmark::DoNotOptimize(receivers.front().total);
   if (receivers.back().total != static_cast<long>(state.iterations())) state.SkipWithError("lost deliveries");
@@ -40,11 +40,11 @@ void BM_HubChurn_Ours(benchmark::State& state) {
   auto& event = Signals::Get<BenchProgressEvent>();
   event.CleanHandlers();
   std::vector<Listener> receivers(bench::kChurnResident + 1);
-  for (int i = 0; i < bench::kChurnResident; ++i) event.AddListener(&receivers[i], &Listener::OnProgress);
+  for (int i = 0; i < bench::kChurnResident; ++i) event.AddListener<&Listener::OnProgress>(&receivers[i]);
   Listener& popup = receivers.back();
   for (auto _ : state) {
-    event.AddListener(&popup, &Listener::OnProgress);
-    event.RemoveListener(&popup, &Listener::OnProgress);
+    event.AddListener<&Listener::OnProgress>(&popup);
+    event.RemoveListener<&Listener::OnProgress>(&popup);
   }
   event.CleanHandlers();
 }

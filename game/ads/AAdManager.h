@@ -4,8 +4,8 @@
 // the game (FullscreenAdsShownEvent) and when it is gone (FullscreenAdsHiddedEvent).
 //
 //   auto& ads = AdManagerFactory::GetAdManager();
-//   ads.RewardedAdsGetCoin.AddListener(this, &GetCoinPopup::OnRewarded);      // when the popup is enabled
-//   ads.RewardedAdsGetCoin.RemoveListener(this, &GetCoinPopup::OnRewarded);   // when it is disabled
+//   ads.RewardedAdsGetCoin.AddListener<&GetCoinPopup::OnRewarded>(this);      // when the popup is enabled
+//   ads.RewardedAdsGetCoin.RemoveListener<&GetCoinPopup::OnRewarded>(this);   // when it is disabled
 //   if (!ads.ShowAdsToGetCoin()) ...                                          // no video ready
 //
 // A handler is (receiver, member operation taking (const AAdManager& sender, const Args& e)). Handlers of a
@@ -40,11 +40,14 @@ class AdEvent {
     next->push_back(handler);
     list_ = std::move(next);
   }
-  template <class C>
-  void AddListener(C* receiver, void (C::*operation)(const AAdManager&, const Args&)) {
-    AddListener(HandlerType(receiver, operation));
+  template <auto Op, class C>
+  void AddListener(C* receiver) {
+    AddListener(HandlerType::template Of<Op>(receiver));
   }
-  void AddListener(void (*function)(const AAdManager&, const Args&)) { AddListener(HandlerType(function)); }
+  template <auto Fn>
+  void AddListener() {
+    AddListener(HandlerType::template Of<Fn>());
+  }
 
   // Removes the most recent subscription equal to the handler; nothing when there is none.
   void RemoveListener(const HandlerType& handler) {
@@ -58,12 +61,13 @@ class AdEvent {
       return;
     }
   }
-  template <class C>
-  void RemoveListener(C* receiver, void (C::*operation)(const AAdManager&, const Args&)) {
-    RemoveListener(HandlerType(receiver, operation));
+  template <auto Op, class C>
+  void RemoveListener(C* receiver) {
+    RemoveListener(HandlerType::template Of<Op>(receiver));
   }
-  void RemoveListener(void (*function)(const AAdManager&, const Args&)) {
-    RemoveListener(HandlerType(function));
+  template <auto Fn>
+  void RemoveListener() {
+    RemoveListener(HandlerType::template Of<Fn>());
   }
 
   int ListenerCount() const {

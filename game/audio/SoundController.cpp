@@ -24,15 +24,15 @@ void SoundController::onCreate() {
 
 void SoundController::onEnable() {
   if (instance && instance != this) return;
-  Signals::Get<FullscreenAdsShownEvent>().AddListener(this, &SoundController::OnFullscreenAdsShown);
-  Signals::Get<FullscreenAdsHiddedEvent>().AddListener(this, &SoundController::OnFullscreenAdsHidden);
+  Signals::Get<FullscreenAdsShownEvent>().AddListener<&SoundController::OnFullscreenAdsShown>(this);
+  Signals::Get<FullscreenAdsHiddedEvent>().AddListener<&SoundController::OnFullscreenAdsHidden>(this);
   subscribed = true;
 }
 
 void SoundController::onDisable() {
   if (!subscribed) return;
-  Signals::Get<FullscreenAdsShownEvent>().RemoveListener(this, &SoundController::OnFullscreenAdsShown);
-  Signals::Get<FullscreenAdsHiddedEvent>().RemoveListener(this, &SoundController::OnFullscreenAdsHidden);
+  Signals::Get<FullscreenAdsShownEvent>().RemoveListener<&SoundController::OnFullscreenAdsShown>(this);
+  Signals::Get<FullscreenAdsHiddedEvent>().RemoveListener<&SoundController::OnFullscreenAdsHidden>(this);
   subscribed = false;
 }
 

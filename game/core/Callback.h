@@ -17,8 +17,11 @@ class Callback {
   Callback() = default;
   Callback(std::nullptr_t) {}
   Callback(const Handler<>& handler) : fn_([handler] { handler(); }) {}
-  template <class C>
-  Callback(C* receiver, void (C::*operation)()) : Callback(Handler<>(receiver, operation)) {}
+  // A receiver's operation: Callback::Of<&Menu::OnFaded>(this).
+  template <auto Op, class C>
+  static Callback Of(C* receiver) {
+    return Callback(Handler<>::Of<Op>(receiver));
+  }
   // Any callable. A lambda that uses a component should hold it by engine::Handle, not by pointer.
   template <class F>
   requires(std::is_invocable_r_v<void, F&> && !std::is_same_v<std::decay_t<F>, Callback> &&

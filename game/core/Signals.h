@@ -3,19 +3,24 @@
 // Signals::Get<E>(); whoever causes the event dispatches it on that instance, and whoever wants to hear about
 // it subscribes a handler there.
 //
-//   Signals::Get<WinEvent>().AddListener(this, &GamePlayController::OnWin);     // in onStart
-//   Signals::Get<WinEvent>().RemoveListener(this, &GamePlayController::OnWin);  // in onDestroy
+//   Signals::Get<WinEvent>().AddListener<&GamePlayController::OnWin>(this);     // in onStart
+//   Signals::Get<WinEvent>().RemoveListener<&GamePlayController::OnWin>(this);  // in onDestroy
+//   Signals::Get<UserCoinChangedEvent>().AddListener<&OnCoins>();               // a free function
 //   Signals::Get<UserCoinChangedEvent>().Dispatch(-200);
 //
-// A handler is a (receiver, member operation) pair, or a free function. Handlers compare by both parts, so an
-// equal pair built later removes the earlier subscription. A component receiver is held by a checked handle:
-// once the component is gone its entries are skipped (and dropped the next time the list is rebuilt), never
-// called.
+// A handler is a (receiver, member operation) pair, or a free function. The operation is a template
+// argument, so each handler is one direct call through a small thunk made for that operation. Handlers
+// compare by receiver and operation, so an equal pair built later removes the earlier subscription. A
+// component receiver is held by its life token: once the component is gone its entries are skipped (and
+// dropped when the list next grows or is copied), never called.
 //
-// Dispatch calls the list that was stored when it began. Adding or removing builds a new list and swaps it
-// in; a running dispatch keeps its own. The list is a counted immutable block, so a dispatch allocates
-// nothing and costs one indirect call per handler. A failure thrown by a handler ends that dispatch and
-// reaches the dispatcher.
+// Dispatch calls the list that was stored when it began, even when a handler subscribes or unsubscribes
+// meanwhile: a handler removed during a dispatch still runs in it if it came later, one added runs from the
+// next dispatch on. While no dispatch walks the list, adding and removing edit it in place (it keeps spare
+// room, so popups opening and closing allocate nothing). While one does, an addition still fills spare room
+// past the end the dispatch saw; any other edit works on a copy, and the walked list is kept until the
+// outermost dispatch of the event ends. Dispatch itself allocates nothing.
+// A failure thrown by a handler ends that dispatch and reaches the dispatcher.
 //
 // Main thread only; nothing here takes a lock.
 
@@ -41,96 +46,125 @@ class IKaveliEvent {
 
 namespace hub_detail {
 
-// The receiver's life token when it is a component (checked at each call), null for any other receiver.
+// The token of receivers that are not components, and of free functions: it never ends, so a dispatch checks
+// every entry the same way.
+inline engine::LifeToken g_everAlive{};
+
+// The receiver's life token when it is a component (checked at each call), the never-ending one otherwise.
 template <class C>
 engine::LifeToken* lifeOf(C* receiver) {
   if constexpr (std::is_base_of_v<engine::Component, C>) {
-    return receiver ? static_cast<engine::Component*>(receiver)->lifetime().token() : nullptr;
-  } else {
-    return nullptr;
+    if (receiver) return static_cast<engine::Component*>(receiver)->lifetime().token();
   }
+  return &g_everAlive;
+}
+
+// The class a member operation belongs to.
+template <class M>
+struct OwnerOf;
+template <class M, class C>
+struct OwnerOf<M C::*> {
+  using type = C;
+};
+
+// One subscription as the lists store it: plain data, copied bytewise. A stored slot holds one reference to
+// its life token; whoever stores or drops the slot retains or releases it.
+template <class... Args>
+struct Slot {
+  using Thunk = void (*)(void* receiver, Args... args);
+
+  Thunk call = nullptr;
+  void* receiver = nullptr;
+  engine::LifeToken* life = nullptr;
+
+  bool operator==(const Slot&) const = default;
+  bool alive() const { return call && life->alive; }
+};
+
+template <auto Op, class Owner, class... Args>
+void callMember(void* receiver, Args... args) {
+  (static_cast<Owner*>(receiver)->*Op)(args...);
+}
+
+template <auto Fn, class... Args>
+void callFree(void*, Args... args) {
+  Fn(args...);
 }
 
 }  // namespace hub_detail
 
-// A subscribable handler taking Args (none, or one value).
+// A subscribable handler taking Args: a receiver's member operation or a free function, both fixed at
+// compile time.
+//
+//   auto h = Handler<int32_t>::Of<&Menu::OnUpdateShowCoin>(this);
+//   auto f = Handler<int32_t>::Of<&OnCoins>();
 template <class... Args>
 class Handler {
+  using Slot = hub_detail::Slot<Args...>;
+
  public:
   Handler() = default;
 
-  // A member operation of a receiver.
-  template <class C>
-  Handler(C* receiver, void (C::*operation)(Args...)) : receiver_(receiver) {
-    using Op = void (C::*)(Args...);
-    static_assert(sizeof(Op) <= sizeof(op_), "member operation too large for a hub handler");
-    std::memcpy(op_, &operation, sizeof(Op));
-    call_ = &callMember<C>;
-    setLife(hub_detail::lifeOf(receiver));
+  // The member operation Op of a receiver (of Op's class or one derived from it).
+  template <auto Op, class C>
+  static Handler Of(C* receiver) {
+    return Handler(retained(bind<Op>(receiver)));
   }
-  // A free function.
-  Handler(void (*function)(Args...)) {
-    std::memcpy(op_, &function, sizeof function);
-    call_ = &callFree;
+  // The free function Fn.
+  template <auto Fn>
+  static Handler Of() {
+    return Handler(retained(bind<Fn>()));
   }
 
-  Handler(const Handler& o) : call_(o.call_), receiver_(o.receiver_) {
-    std::memcpy(op_, o.op_, sizeof op_);
-    setLife(o.life_);
-  }
-  Handler& operator=(const Handler& o) {
-    if (this != &o) {
-      engine::Lifetime::retain(o.life_);
-      engine::Lifetime::release(life_);
-      call_ = o.call_;
-      receiver_ = o.receiver_;
-      life_ = o.life_;
-      std::memcpy(op_, o.op_, sizeof op_);
-    }
+  Handler(const Handler& o) : slot_(o.slot_) { engine::Lifetime::retain(slot_.life); }
+  Handler(Handler&& o) noexcept : slot_(std::exchange(o.slot_, Slot{})) {}
+  Handler& operator=(Handler o) noexcept {
+    std::swap(slot_, o.slot_);
     return *this;
   }
-  ~Handler() { engine::Lifetime::release(life_); }
+  ~Handler() { engine::Lifetime::release(slot_.life); }
 
   // Equal when receiver (the same living thing) and operation are equal.
-  bool operator==(const Handler& o) const {
-    return call_ == o.call_ && receiver_ == o.receiver_ && life_ == o.life_ &&
-           std::memcmp(op_, o.op_, sizeof op_) == 0;
-  }
+  bool operator==(const Handler& o) const { return slot_ == o.slot_; }
 
-  bool empty() const { return call_ == nullptr; }
+  bool empty() const { return slot_.call == nullptr; }
   // False once a component receiver has been destroyed.
-  bool alive() const { return call_ && (!life_ || life_->alive); }
+  bool alive() const { return slot_.alive(); }
   // Calls the handler unless its receiver is gone.
   void operator()(Args... args) const {
-    if (alive()) call_(*this, args...);
+    if (alive()) slot_.call(slot_.receiver, args...);
   }
 
  private:
   template <class... A>
   friend class AKaveliEvent;
 
-  using Call = void (*)(const Handler&, Args...);
+  explicit Handler(const Slot& s) : slot_(s) {}  // takes over the reference the slot carries
 
-  template <class C>
-  static void callMember(const Handler& h, Args... args) {
-    void (C::*op)(Args...);
-    std::memcpy(&op, h.op_, sizeof op);
-    (static_cast<C*>(h.receiver_)->*op)(args...);
+  // The slot of a handler, without a reference to its token (for looking it up, or to be retained).
+  template <auto Op, class C>
+  static Slot bind(C* receiver) {
+    static_assert(std::is_member_function_pointer_v<decltype(Op)>,
+                  "Of<Op>(receiver) wants a member operation");
+    using Owner = typename hub_detail::OwnerOf<decltype(Op)>::type;
+    static_assert(std::is_base_of_v<Owner, C>, "the receiver does not have this operation");
+    static_assert(std::is_invocable_v<decltype(Op), Owner*, Args...>,
+                  "the operation does not take this event's arguments");
+    return Slot{&hub_detail::callMember<Op, Owner, Args...>, static_cast<Owner*>(receiver),
+                hub_detail::lifeOf(receiver)};
   }
-  static void callFree(const Handler& h, Args... args) {
-    void (*fn)(Args...);
-    std::memcpy(&fn, h.op_, sizeof fn);
-    fn(args...);
+  template <auto Fn>
+  static Slot bind() {
+    static_assert(std::is_invocable_v<decltype(Fn), Args...>,
+                  "the function does not take this event's arguments");
+    return Slot{&hub_detail::callFree<Fn, Args...>, nullptr, &hub_detail::g_everAlive};
   }
-  void setLife(engine::LifeToken* t) {
-    life_ = t;
-    engine::Lifetime::retain(t);
+  static Slot retained(const Slot& s) {
+    engine::Lifetime::retain(s.life);
+    return s;
   }
 
-  Call call_ = nullptr;
-  void* receiver_ = nullptr;
-  engine::LifeToken* life_ = nullptr;
-  unsigned char op_[2 * sizeof(void*)] = {};  // the member operation or function, copied bytewise
+  Slot slot_;
 };
 
 // The base of every hub event: AKaveliEvent<> for the parameterless ones, AKaveliEvent<T> for those carrying
@@ -138,6 +172,7 @@ class Handler {
 template <class... T>
 class AKaveliEvent : public IKaveliEvent {
   static_assert(sizeof...(T) <= 1, "a hub event carries at most one value");
+  using Slot = hub_detail::Slot<T...>;
 
  public:
   using HandlerType = Handler<T...>;
@@ -145,104 +180,193 @@ class AKaveliEvent : public IKaveliEvent {
   AKaveliEvent() = default;
   AKaveliEvent(const AKaveliEvent&) = delete;
   AKaveliEvent& operator=(const AKaveliEvent&) = delete;
-  ~AKaveliEvent() override { release(callback); }
+  ~AKaveliEvent() override {
+    destroy(list_);
+    freeRetired();
+  }
 
   // Appends the handler; the same handler added twice runs twice.
   void AddListener(const HandlerType& handler) {
-    if (handler.empty()) return;
-    List* next = build(callback, handler, kNone);
-    swapIn(next);
+    if (!handler.empty()) append(handler.slot_);
   }
-  template <class C>
-  void AddListener(C* receiver, void (C::*operation)(T...)) {
-    AddListener(HandlerType(receiver, operation));
+  template <auto Op, class C>
+  void AddListener(C* receiver) {
+    append(HandlerType::template bind<Op>(receiver));
   }
-  void AddListener(void (*function)(T...)) { AddListener(HandlerType(function)); }
+  template <auto Fn>
+  void AddListener() {
+    append(HandlerType::template bind<Fn>());
+  }
 
   // Removes the last entry equal to the handler; nothing when there is none.
-  void RemoveListener(const HandlerType& handler) {
-    if (!callback) return;
-    size_t found = kNone;
-    for (size_t i = callback->size; i-- > 0;)
-      if (callback->at(i) == handler) {
-        found = i;
-        break;
-      }
-    if (found == kNone) return;
-    swapIn(build(callback, HandlerType(), found));
+  void RemoveListener(const HandlerType& handler) { remove(handler.slot_); }
+  template <auto Op, class C>
+  void RemoveListener(C* receiver) {
+    remove(HandlerType::template bind<Op>(receiver));
   }
-  template <class C>
-  void RemoveListener(C* receiver, void (C::*operation)(T...)) {
-    RemoveListener(HandlerType(receiver, operation));
+  template <auto Fn>
+  void RemoveListener() {
+    remove(HandlerType::template bind<Fn>());
   }
-  void RemoveListener(void (*function)(T...)) { RemoveListener(HandlerType(function)); }
 
   // The number of subscriptions a dispatch would call, duplicates counted.
   int32_t ListenerCount() const {
-    if (!callback) return 0;
+    if (!list_) return 0;
     int32_t n = 0;
-    for (size_t i = 0; i < callback->size; ++i) n += callback->at(i).alive() ? 1 : 0;
+    for (uint32_t i = 0; i < list_->size; ++i) n += list_->slots()[i].alive() ? 1 : 0;
     return n;
   }
 
-  void CleanHandlers() { swapIn(nullptr); }
+  void CleanHandlers() {
+    if (!list_) return;
+    if (pinned_) {
+      retire(list_);
+      list_ = nullptr;
+      pinned_ = false;
+      return;
+    }
+    for (uint32_t i = 0; i < list_->size; ++i) engine::Lifetime::release(list_->slots()[i].life);
+    list_->size = 0;
+  }
 
   // Calls every handler of the list stored now, in order of subscription.
   void Dispatch(T... value) {
-    List* list = callback;
+    const List* list = list_;
     if (!list) return;
-    ++list->refs;
-    struct Hold {
-      List* l;
-      ~Hold() { release(l); }
-    } hold{list};
-    const HandlerType* h = list->begin();
-    const HandlerType* end = h + list->size;
-    for (; h != end; ++h)
-      if (!h->life_ || h->life_->alive) h->call_(*h, value...);
+    const Slot* s = list->slots();
+    const Slot* const end = s + list->size;
+    // Marks the list as walked: from here on, edits other than filling spare room work on a copy. The mark is
+    // cleared, and the lists replaced meanwhile freed, when the outermost dispatch of this event ends,
+    // however it ends.
+    ++running_;
+    pinned_ = true;
+    struct Walk {
+      AKaveliEvent* event;
+      ~Walk() {
+        if (--event->running_ == 0) {
+          event->pinned_ = false;
+          if (event->retired_) event->freeRetired();
+        }
+      }
+    } walk{this};
+    for (; s != end; ++s)
+      if (s->life->alive) s->call(s->receiver, value...);
   }
 
  private:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
-
-  // An immutable, counted list of handlers: one block, entries placed after the header.
+  // A handler list: one block, the slots placed after the header, with room for `capacity` of them.
   struct List {
-    uint32_t refs;
     uint32_t size;
-    HandlerType* begin() { return reinterpret_cast<HandlerType*>(this + 1); }
-    const HandlerType& at(size_t i) { return begin()[i]; }
+    uint32_t capacity;
+    List* retired;  // the next list replaced while it was being walked
+    Slot* slots() { return reinterpret_cast<Slot*>(this + 1); }
+    const Slot* slots() const { return reinterpret_cast<const Slot*>(this + 1); }
   };
-  static_assert(sizeof(List) % alignof(HandlerType) == 0);
+  static_assert(sizeof(List) % alignof(Slot) == 0);
+  static_assert(std::is_trivially_copyable_v<Slot>);
 
-  static void release(List* l) {
-    if (!l || --l->refs != 0) return;
-    for (uint32_t i = 0; i < l->size; ++i) l->begin()[i].~HandlerType();
-    ::operator delete(l, std::align_val_t(alignof(HandlerType)));
+  static constexpr uint32_t kFirstCapacity = 4;
+
+  static List* allocate(uint32_t capacity) {
+    void* mem = ::operator new(sizeof(List) + capacity * sizeof(Slot));
+    return new (mem) List{0, capacity, nullptr};
   }
-
-  // A copy of `from` without its dead entries and without the entry at `skip`, with `add` appended when set.
-  static List* build(List* from, const HandlerType& add, size_t skip) {
-    size_t count = add.empty() ? 0 : 1;
-    const size_t n = from ? from->size : 0;
-    for (size_t i = 0; i < n; ++i)
-      if (i != skip && from->at(i).alive()) ++count;
-    if (count == 0) return nullptr;
-    void* mem =
-        ::operator new(sizeof(List) + count * sizeof(HandlerType), std::align_val_t(alignof(HandlerType)));
-    List* l = new (mem) List{1, 0};
-    for (size_t i = 0; i < n; ++i)
-      if (i != skip && from->at(i).alive()) new (l->begin() + l->size++) HandlerType(from->at(i));
-    if (!add.empty()) new (l->begin() + l->size++) HandlerType(add);
+  static void destroy(List* l) {
+    if (!l) return;
+    for (uint32_t i = 0; i < l->size; ++i) engine::Lifetime::release(l->slots()[i].life);
+    ::operator delete(l);
+  }
+  // A fresh list with the living entries of `from` except the one at `skip`, and room for `capacity`.
+  static List* copyLiving(const List* from, uint32_t skip, uint32_t capacity) {
+    List* l = allocate(capacity);
+    for (uint32_t i = 0; i < from->size; ++i) {
+      const Slot& s = from->slots()[i];
+      if (i == skip || !s.alive()) continue;
+      engine::Lifetime::retain(s.life);
+      l->slots()[l->size++] = s;
+    }
     return l;
   }
-
-  void swapIn(List* next) {
-    List* old = callback;
-    callback = next;
-    release(old);
+  // Drops the entries of destroyed receivers, in place.
+  static void compact(List* l) {
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < l->size; ++i) {
+      Slot& s = l->slots()[i];
+      if (s.alive())
+        l->slots()[kept++] = s;
+      else
+        engine::Lifetime::release(s.life);
+    }
+    l->size = kept;
   }
 
-  List* callback = nullptr;  // the subscribed handlers; null when there are none
+  // Stores a copy of `s` at the end (with its own reference to the token). A running dispatch stops at the
+  // end it saw, so filling spare room is safe even while one walks the list; only moving the list is not.
+  void append(const Slot& s) {
+    List* l = list_;
+    if (!l) {
+      l = list_ = allocate(kFirstCapacity);
+    } else if (l->size == l->capacity) {
+      if (pinned_) {
+        l = copyLiving(l, UINT32_MAX, grownCapacity(l->size + 1));
+        retire(list_);
+        list_ = l;
+        pinned_ = false;  // nobody walks the copy yet
+      } else {
+        compact(l);
+        if (l->size == l->capacity) {
+          List* bigger = allocate(grownCapacity(l->size + 1));
+          std::memcpy(static_cast<void*>(bigger->slots()), l->slots(), l->size * sizeof(Slot));
+          bigger->size = l->size;
+          ::operator delete(l);  // its token references moved with the slots
+          l = list_ = bigger;
+        }
+      }
+    }
+    l->slots()[l->size++] = HandlerType::retained(s);
+  }
+
+  void remove(const Slot& key) {
+    List* l = list_;
+    if (!l || !key.call) return;
+    uint32_t i = l->size;
+    while (i-- > 0)
+      if (l->slots()[i] == key) break;
+    if (i == UINT32_MAX) return;
+    if (pinned_) {
+      list_ = copyLiving(l, i, grownCapacity(l->size));
+      retire(l);
+      pinned_ = false;
+      return;
+    }
+    engine::Lifetime::release(l->slots()[i].life);
+    Slot* at = l->slots() + i;
+    std::memmove(static_cast<void*>(at), at + 1, (l->size - i - 1) * sizeof(Slot));
+    --l->size;
+  }
+
+  static uint32_t grownCapacity(uint32_t needed) {
+    uint32_t c = kFirstCapacity;
+    while (c < needed) c *= 2;
+    return c;
+  }
+
+  // Keeps a list that a running dispatch walks until the outermost dispatch ends.
+  void retire(List* l) {
+    l->retired = retired_;
+    retired_ = l;
+  }
+  void freeRetired() {
+    while (List* l = retired_) {
+      retired_ = l->retired;
+      destroy(l);
+    }
+  }
+
+  List* list_ = nullptr;     // the subscribed handlers; null until the first subscription
+  List* retired_ = nullptr;  // lists replaced during the running dispatches
+  uint32_t running_ = 0;     // dispatches of this event in progress (nested ones counted)
+  bool pinned_ = false;      // list_ is walked by a running dispatch, so edits copy it
 };
 
 // The static holder of the hub: one instance per event class, created on first use, never removed.

@@ -181,15 +181,15 @@ TEST_F(GameManagerTest, CoinChangesSaveAndDispatchInOrder) {
   gm.SaveData();
   g_run = &run;
   g_events.clear();
-  Signals::Get<UserCoinChangedEvent>().AddListener(&OnCoins);
-  Signals::Get<OnCheckCoinInItemDecorEvent>().AddListener(&OnCheckDecor);
+  Signals::Get<UserCoinChangedEvent>().AddListener<&OnCoins>();
+  Signals::Get<OnCheckCoinInItemDecorEvent>().AddListener<&OnCheckDecor>();
 
   gm.HandleUserCoinChanged(CoinChangeType::Spending, -200);
   gm.HandleUserCoinChanged(CoinChangeType::Earning, 50);
   gm.HandleUserCoinChanged(CoinChangeType::Debug, 25);
 
-  Signals::Get<UserCoinChangedEvent>().RemoveListener(&OnCoins);
-  Signals::Get<OnCheckCoinInItemDecorEvent>().RemoveListener(&OnCheckDecor);
+  Signals::Get<UserCoinChangedEvent>().RemoveListener<&OnCoins>();
+  Signals::Get<OnCheckCoinInItemDecorEvent>().RemoveListener<&OnCheckDecor>();
   g_run = nullptr;
   // A spend below zero leaves 0; the event carries the change asked for and comes before the save. Earnings
   // change the balance at once but leave the counter to the flying coins.
