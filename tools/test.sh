@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test. With --sanitize, builds and runs them under
-# AddressSanitizer and UndefinedBehaviorSanitizer instead.
+# AddressSanitizer and UndefinedBehaviorSanitizer instead, built with clang++ (the plain run uses g++).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 preset=debug
