@@ -12,15 +12,6 @@ namespace quarn_app {
 
 namespace {
 
-// The object that takes a press at the graphic: the graphic's own, or the nearest ancestor with a press
-// handler.
-engine::Object* pressTarget(engine::ui::Graphic* g) {
-  for (engine::Object* o = g ? g->objectPtr() : nullptr; o; o = o->parent())
-    for (auto& c : o->components())
-      if (auto* h = dynamic_cast<engine::PointerHandler*>(c.get()); h && h->wantsPress()) return o;
-  return g ? g->objectPtr() : nullptr;
-}
-
 class EnginePlatform final : public Platform {
  public:
   EnginePlatform(engine::Engine& engine, engine::Platform& platform) : engine_(engine), platform_(platform) {}
@@ -45,12 +36,6 @@ class EnginePlatform final : public Platform {
       return false;
     }
     input->click(centre);
-    if (observer_) {
-      ObservedClick c;
-      c.gameTime = engine_.clock().time();
-      c.object = pressTarget(input->hitTest(centre));
-      observer_(c);
-    }
     return true;
   }
 
@@ -60,7 +45,20 @@ class EnginePlatform final : public Platform {
     return false;
   }
 
-  void observeClicks(std::function<void(const ObservedClick&)> fn) override { observer_ = std::move(fn); }
+  // Clicks are seen where the input layer delivers them, so the player's own clicks in the window and the
+  // runner's `click` commands are recorded alike.
+  void observeClicks(std::function<void(const ObservedClick&)> fn) override {
+    observer_ = std::move(fn);
+    auto* input = engine_.service<engine::InputSystem>();
+    if (!input) return;
+    input->setClickObserver([this](engine::Object* target) {
+      if (!observer_) return;
+      ObservedClick c;
+      c.gameTime = engine_.clock().time();
+      c.object = target;
+      observer_(c);
+    });
+  }
 
  private:
   engine::Engine& engine_;

@@ -27,7 +27,9 @@ Recorder::Recorder(Session& session, std::string file) : session_(session), file
 }
 
 void Recorder::onClick(const ObservedClick& click) {
-  const double now = session_.engine().clock().realTime();
+  // Seen while the frame delivers it; it was queued at the end of the frame before.
+  const engine::Clock& clock = session_.engine().clock();
+  const double now = clock.realTime() - clock.unscaledDeltaTime();
   if (!click.object) {
     lines_.push_back("# a click on nothing at " + std::to_string(now) + " s");
     return;

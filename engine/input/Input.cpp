@@ -119,6 +119,7 @@ void InputSystem::handle(const Queued& e) {
       p.press = p.last = e.pos;
       p.pressObject = handlerObject(hit, false);
       p.dragObject = handlerObject(hit, true);
+      p.pressHit = hit;
       ev.pressPosition = e.pos;
       forHandlers(p.pressObject.get(), false, [&](PointerHandler& h) { h.onPointerDown(ev); });
       break;
@@ -142,6 +143,8 @@ void InputSystem::handle(const Queued& e) {
       if (e.kind == Kind::Move) break;
       p.down = false;
       if (p.dragging) forHandlers(p.dragObject.get(), true, [&](PointerHandler& h) { h.onEndDrag(ev); });
+      if (!p.dragging && clickObserver_)
+        clickObserver_(p.pressObject ? p.pressObject.get() : p.pressHit.get());
       if (Object* pressed = p.pressObject.get()) {
         forHandlers(pressed, false, [&](PointerHandler& h) { h.onPointerUp(ev); });
         if (!p.dragging && handlerObject(hitObject(), false) == pressed)
@@ -150,6 +153,7 @@ void InputSystem::handle(const Queued& e) {
       p.dragging = false;
       p.pressObject.reset();
       p.dragObject.reset();
+      p.pressHit.reset();
       break;
     }
   }

@@ -6,6 +6,7 @@
 //
 // The system is an engine service: engine.service<InputSystem>().
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -36,6 +37,12 @@ class InputSystem : public FrameSystem {
   void deliver();
   void runPhase(Phase phase) override;
 
+  // Told of every press-and-release that is not a drag, as it is delivered: the object that takes the press
+  // (null when it landed on nothing). The session recorder writes the player's clicks from it.
+  void setClickObserver(std::function<void(Object* target)> observer) {
+    clickObserver_ = std::move(observer);
+  }
+
   // Pixels a pressed pointer must travel before the press becomes a drag.
   float dragThreshold = 10;
 
@@ -56,7 +63,7 @@ class InputSystem : public FrameSystem {
     bool down = false;
     bool dragging = false;
     Vec2 press, last;
-    Handle<Object> pressObject, dragObject;
+    Handle<Object> pressObject, dragObject, pressHit;
   };
   Pointer& pointer(int id);
   void refresh();
@@ -69,6 +76,7 @@ class InputSystem : public FrameSystem {
   std::vector<Queued> queue_, delivering_;
   std::vector<Pointer> pointers_;
   bool fresh_ = false;
+  std::function<void(Object*)> clickObserver_;
 };
 
 // The screen point at the centre of an object: its rect transform's rectangle for interface objects, else its

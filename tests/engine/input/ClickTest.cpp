@@ -85,6 +85,8 @@ TEST(Click, NoClickWhenReleasedElsewhereOrAfterADrag) {
   ui::Button* b = kit.button(canvas, "Button", {0, 0}, {200, 200}, &clicks);
   // A drag handler above the button turns long moves into drags.
   auto* catcher = canvas->addComponent<DragCatcher>();
+  std::vector<Object*> observed;  // what a session recorder would write down
+  kit.input().setClickObserver([&](Object* target) { observed.push_back(target); });
   kit.engine.frame();
   Vec2 c;
   ASSERT_TRUE(screenCenterOf(b->object(), c));
@@ -105,6 +107,7 @@ TEST(Click, NoClickWhenReleasedElsewhereOrAfterADrag) {
   kit.input().pointerUp({c.x + 3, c.y});
   kit.engine.frame();
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(observed, (std::vector<Object*>{&b->object()})) << "drags are not clicks";
 }
 
 TEST(Click, ButtonRunsItsCallbackListAndListenersAndShowsDisabledTint) {
