@@ -38,7 +38,7 @@ std::string fixed(double v, int digits) {
 }
 
 std::string compareText(const RowResult& r) {
-  if (!r.met) return r.spec.goal.compare == Compare::None ? "-" : "not measured";
+  if (!r.met) return r.plan.goal.compare == Compare::None ? "-" : "not measured";
   return *r.met ? "met" : "MISSED";
 }
 
@@ -104,14 +104,14 @@ std::optional<double> figure(const Runs& runs, const FigureRef& ref) {
   return v;
 }
 
-RowResult evaluate(const RowSpec& spec, const Runs& runs) {
-  RowResult r{spec, figure(runs, spec.ours), std::nullopt, std::nullopt, std::nullopt};
-  if (spec.peer)
-    r.peer = figure(runs, *spec.peer);
+RowResult evaluate(const RowPlan& plan, const Runs& runs) {
+  RowResult r{plan, figure(runs, plan.ours), std::nullopt, std::nullopt, std::nullopt};
+  if (plan.peer)
+    r.peer = figure(runs, *plan.peer);
   else
-    r.peer = spec.peerValue;
+    r.peer = plan.peerValue;
   if (r.ours && r.peer && *r.peer > 0) r.ratio = *r.ours / *r.peer;
-  const Goal& g = spec.goal;
+  const Goal& g = plan.goal;
   if (g.compare != Compare::None) {
     const std::optional<double> judged = g.onRatio ? r.ratio : r.ours;
     if (judged) r.met = g.compare == Compare::AtMost ? *judged <= g.limit : *judged < g.limit;
@@ -119,8 +119,8 @@ RowResult evaluate(const RowSpec& spec, const Runs& runs) {
   return r;
 }
 
-std::vector<RowSpec> reportRows() {
-  std::vector<RowSpec> rows;
+std::vector<RowPlan> reportRows() {
+  std::vector<RowPlan> rows;
   auto time = [](std::string name) { return FigureRef{std::move(name), "cpu_time"}; };
   const Goal fiveTimesFaster{Compare::AtMost, 0.2, true, "ours <= 0.2x (5x faster)"};
   const Goal faster{Compare::Below, 1.0, true, "ours < 1x (faster)"};
@@ -238,10 +238,10 @@ std::string formatTable(const std::vector<RowResult>& rows) {
   std::vector<std::vector<std::string>> cells{
       {"row", "ours", "peer", "peer value", "ratio", "goal", "result"}};
   for (const auto& r : rows) {
-    cells.push_back({r.spec.row, r.ours ? formatValue(*r.ours, r.spec.unit) : "not measured",
-                     r.spec.peerLabel, r.peer ? formatValue(*r.peer, r.spec.unit) : "-",
+    cells.push_back({r.plan.row, r.ours ? formatValue(*r.ours, r.plan.unit) : "not measured",
+                     r.plan.peerLabel, r.peer ? formatValue(*r.peer, r.plan.unit) : "-",
                      r.ratio ? fixed(*r.ratio, *r.ratio < 0.1 ? 4 : 2) + "x" : "-",
-                     r.spec.goal.compare == Compare::None ? "reported" : r.spec.goal.text, compareText(r)});
+                     r.plan.goal.compare == Compare::None ? "reported" : r.plan.goal.text, compareText(r)});
   }
   std::vector<size_t> width(cells[0].size(), 0);
   for (auto& line : cells)
@@ -266,16 +266,16 @@ nlohmann::json toJson(const std::vector<RowResult>& rows) {
   nlohmann::json out = nlohmann::json::array();
   auto opt = [](const std::optional<double>& v) { return v ? nlohmann::json(*v) : nlohmann::json(nullptr); };
   for (const auto& r : rows) {
-    out.push_back({{"row", r.spec.row},
-                   {"ours_benchmark", r.spec.ours.benchmark},
-                   {"metric", r.spec.ours.metric},
-                   {"unit", r.spec.unit.empty() ? std::string("count") : r.spec.unit},
+    out.push_back({{"row", r.plan.row},
+                   {"ours_benchmark", r.plan.ours.benchmark},
+                   {"metric", r.plan.ours.metric},
+                   {"unit", r.plan.unit.empty() ? std::string("count") : r.plan.unit},
                    {"ours", opt(r.ours)},
-                   {"peer", r.spec.peerLabel},
+                   {"peer", r.plan.peerLabel},
                    {"peer_value", opt(r.peer)},
                    {"ratio", opt(r.ratio)},
-                   {"goal", r.spec.goal.compare == Compare::None ? nlohmann::json(nullptr)
-                                                                 : nlohmann::json(r.spec.goal.text)},
+                   {"goal", r.plan.goal.compare == Compare::None ? nlohmann::json(nullptr)
+                                                                 : nlohmann::json(r.plan.goal.text)},
                    {"met", r.met ? nlohmann::json(*r.met) : nlohmann::json(nullptr)}});
   }
   return out;

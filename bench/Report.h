@@ -27,7 +27,7 @@ struct Goal {
   std::string text;
 };
 
-struct RowSpec {
+struct RowPlan {
   std::string row;
   FigureRef ours;
   std::string peerLabel;
@@ -38,7 +38,7 @@ struct RowSpec {
 };
 
 struct RowResult {
-  RowSpec spec;
+  RowPlan plan;
   std::optional<double> ours;
   std::optional<double> peer;
   std::optional<double> ratio;  // ours / peer
@@ -55,10 +55,10 @@ nlohmann::json parseBenchmarkOutput(const std::string& text);
 // A time in nanoseconds or a counter; empty when the benchmark or the counter is missing or it failed.
 std::optional<double> figure(const Runs& runs, const FigureRef& ref);
 
-RowResult evaluate(const RowSpec& spec, const Runs& runs);
+RowResult evaluate(const RowPlan& plan, const Runs& runs);
 
 // Every row of the report, in the order printed.
-std::vector<RowSpec> reportRows();
+std::vector<RowPlan> reportRows();
 
 std::string formatValue(double v, const std::string& unit);
 std::string formatTable(const std::vector<RowResult>& rows);

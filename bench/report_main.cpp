@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<bench::RowResult> rows;
-  for (const auto& spec : bench::reportRows()) rows.push_back(bench::evaluate(spec, runs));
+  for (const auto& plan : bench::reportRows()) rows.push_back(bench::evaluate(plan, runs));
   std::cout << bench::formatTable(rows);
 
   nlohmann::json out;

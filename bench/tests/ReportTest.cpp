@@ -7,7 +7,7 @@ namespace {
 using bench::Compare;
 using bench::FigureRef;
 using bench::Goal;
-using bench::RowSpec;
+using bench::RowPlan;
 
 // Google Benchmark's output as written with --benchmark_repetitions: repetitions, then aggregates.
 nlohmann::json output() {
@@ -54,7 +54,7 @@ TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
   bench::addRuns(runs, output());
   struct Case {
     const char* what;
-    RowSpec spec;
+    RowPlan plan;
     std::optional<double> ratio;
     std::optional<bool> met;
   };
@@ -81,7 +81,7 @@ TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
       {"no goal", {"r", a, "B", b, {}, "ns", Goal{}}, 0.5, std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto r = bench::evaluate(c.spec, runs);
+    const auto r = bench::evaluate(c.plan, runs);
     EXPECT_EQ(r.ratio, c.ratio) << c.what;
     EXPECT_EQ(r.met, c.met) << c.what;
   }
@@ -89,11 +89,11 @@ TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
 
 TEST(Report, EveryRowReachesTheTableAndTheJson) {
   std::vector<bench::RowResult> rows;
-  for (const auto& spec : bench::reportRows()) rows.push_back(bench::evaluate(spec, {}));
+  for (const auto& plan : bench::reportRows()) rows.push_back(bench::evaluate(plan, {}));
   const auto json = bench::toJson(rows);
   ASSERT_EQ(json.size(), rows.size());
   const std::string table = bench::formatTable(rows);
-  for (const auto& r : rows) EXPECT_NE(table.find(r.spec.row), std::string::npos) << r.spec.row;
+  for (const auto& r : rows) EXPECT_NE(table.find(r.plan.row), std::string::npos) << r.plan.row;
   EXPECT_TRUE(json[0]["met"].is_null());  // nothing measured: no verdict, not a pass
 }
 
