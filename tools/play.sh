@@ -3,6 +3,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/tools/setup.sh"
-cmake --preset release -S "$here" >/dev/null
-cmake --build --preset release -j"$(nproc)"
+(cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release --target quarn -j"$(nproc)")
 exec "$here/build/release/quarn" "$@"

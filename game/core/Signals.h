@@ -59,6 +59,15 @@ engine::LifeToken* lifeOf(C* receiver) {
   return &g_everAlive;
 }
 
+// Counting references to the never-ending token would only ever move its count; it is left alone, and is
+// therefore never handed to a delete.
+inline void retain(engine::LifeToken* t) {
+  if (t != &g_everAlive) engine::Lifetime::retain(t);
+}
+inline void release(engine::LifeToken* t) {
+  if (t != &g_everAlive) engine::Lifetime::release(t);
+}
+
 // The class a member operation belongs to.
 template <class M>
 struct OwnerOf;
@@ -116,13 +125,13 @@ class Handler {
     return Handler(retained(bind<Fn>()));
   }
 
-  Handler(const Handler& o) : slot_(o.slot_) { engine::Lifetime::retain(slot_.life); }
+  Handler(const Handler& o) : slot_(o.slot_) { hub_detail::retain(slot_.life); }
   Handler(Handler&& o) noexcept : slot_(std::exchange(o.slot_, Slot{})) {}
   Handler& operator=(Handler o) noexcept {
     std::swap(slot_, o.slot_);
     return *this;
   }
-  ~Handler() { engine::Lifetime::release(slot_.life); }
+  ~Handler() { hub_detail::release(slot_.life); }
 
   // Equal when receiver (the same living thing) and operation are equal.
   bool operator==(const Handler& o) const { return slot_ == o.slot_; }
@@ -160,7 +169,7 @@ class Handler {
     return Slot{&hub_detail::callFree<Fn, Args...>, nullptr, &hub_detail::g_everAlive};
   }
   static Slot retained(const Slot& s) {
-    engine::Lifetime::retain(s.life);
+    hub_detail::retain(s.life);
     return s;
   }
 
@@ -225,7 +234,7 @@ class AKaveliEvent : public IKaveliEvent {
       pinned_ = false;
       return;
     }
-    for (uint32_t i = 0; i < list_->size; ++i) engine::Lifetime::release(list_->slots()[i].life);
+    for (uint32_t i = 0; i < list_->size; ++i) hub_detail::release(list_->slots()[i].life);
     list_->size = 0;
   }
 
@@ -273,7 +282,7 @@ class AKaveliEvent : public IKaveliEvent {
   }
   static void destroy(List* l) {
     if (!l) return;
-    for (uint32_t i = 0; i < l->size; ++i) engine::Lifetime::release(l->slots()[i].life);
+    for (uint32_t i = 0; i < l->size; ++i) hub_detail::release(l->slots()[i].life);
     ::operator delete(l);
   }
   // A fresh list with the living entries of `from` except the one at `skip`, and room for `capacity`.
@@ -282,7 +291,7 @@ class AKaveliEvent : public IKaveliEvent {
     for (uint32_t i = 0; i < from->size; ++i) {
       const Slot& s = from->slots()[i];
       if (i == skip || !s.alive()) continue;
-      engine::Lifetime::retain(s.life);
+      hub_detail::retain(s.life);
       l->slots()[l->size++] = s;
     }
     return l;
@@ -295,7 +304,7 @@ class AKaveliEvent : public IKaveliEvent {
       if (s.alive())
         l->slots()[kept++] = s;
       else
-        engine::Lifetime::release(s.life);
+        hub_detail::release(s.life);
     }
     l->size = kept;
   }
@@ -339,7 +348,7 @@ class AKaveliEvent : public IKaveliEvent {
       pinned_ = false;
       return;
     }
-    engine::Lifetime::release(l->slots()[i].life);
+    hub_detail::release(l->slots()[i].life);
     Slot* at = l->slots() + i;
     std::memmove(static_cast<void*>(at), at + 1, (l->size - i - 1) * sizeof(Slot));
     --l->size;
