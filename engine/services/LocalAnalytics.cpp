@@ -35,6 +35,16 @@ void ReportFile::append(const nlohmann::json& line) {
   // One write per line, flushed at once: a crash can tear at most the last line.
   std::ofstream out(path_, std::ios::app | std::ios::binary);
   if (!out) return;
+  if (!endChecked_) {
+    // A run that crashed mid-write left a torn last line: end it, so that it does not take the first whole
+    // line of this run with it.
+    endChecked_ = true;
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
+    if (in && in.tellg() > 0) {
+      in.seekg(-1, std::ios::end);
+      if (in.get() != '\n') out.put('\n');
+    }
+  }
   const std::string text = line.dump() + "\n";
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

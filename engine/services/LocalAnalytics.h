@@ -35,6 +35,7 @@ class ReportFile {
 
  private:
   std::filesystem::path path_;
+  bool endChecked_ = false;  // the file's end was looked at once: a torn line from a crash gets closed
 };
 
 class LocalAnalyticsClient final : public AnalyticsClient {

@@ -222,6 +222,15 @@ TEST(LocalAnalytics, ReportsGoToTheFilesAndATornLastLineIsSkipped) {
   EXPECT_EQ(lines[0].dump(), R"({"user_id":"u-1"})");
   EXPECT_EQ(lines[3].dump(), R"({"user_property":"Coin","value":"0"})");
   EXPECT_EQ(engine::ReportFile::read(dir.path() / "attribution.jsonl").size(), 1u);
+
+  // The next run's reports start on a line of their own after the torn one.
+  {
+    Net net("", dir.path());
+    net.services->analytics().logEvent("spend", "Type", int64_t{2});
+  }
+  const auto after = engine::ReportFile::read(dir.path() / "analytics.jsonl");
+  ASSERT_EQ(after.size(), 5u);
+  EXPECT_EQ(after[4].dump(), R"({"event":"spend","params":{"Type":2}})");
 }
 
 TEST(DeviceIdentity, IsARandomUuidMadeOnceAndKeptInTheDataFolder) {
