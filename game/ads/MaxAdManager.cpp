@@ -18,6 +18,16 @@ int MaxAdManager::RetryDelayMs(int attempt) {
   return (1 << exponent) * 1000;
 }
 
+void MaxAdManager::UseEngine(engine::Engine* engine) {
+  if (engine == engine_) return;
+  engine_ = engine;
+  // The old engine's client and queue may be gone with it; its notices and reloads are dropped.
+  client_ = nullptr;
+  queue_ = nullptr;
+  hasLoadedBanner = false;
+  life_ = std::make_shared<char>();
+}
+
 void MaxAdManager::Init(bool /*isProductionMode*/) {
   auto* client = engine_ ? engine_->service<engine::AdMediationClient>() : nullptr;
   auto* queue = engine_ ? engine_->service<engine::MainThreadQueue>() : nullptr;

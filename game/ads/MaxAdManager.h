@@ -31,7 +31,8 @@ class MaxAdManager : public AAdManager {
   // `engine` provides the ad client, the main-thread queue, the error log and the settings file, read at
   // Init; null (or a missing ad client) leaves every ad unavailable.
   explicit MaxAdManager(engine::Engine* engine = nullptr) : engine_(engine) {}
-  void UseEngine(engine::Engine* engine) { engine_ = engine; }
+  // Another engine (or none) drops the client of the old one: ads are unavailable until the next Init.
+  void UseEngine(engine::Engine* engine);
 
   void Init(bool isProductionMode) override;
   bool IsInterstitialAdAvailable() override;

@@ -141,6 +141,34 @@ TEST_F(AdManagerTest, StartUpLoadsTheUnitsAndTellsWhenAVideoIsReady) {
   EXPECT_EQ(ads->GetBannerLayout().w, 1080);
 }
 
+TEST_F(AdManagerTest, AnotherEngineDropsTheOldClientUntilTheNextInit) {
+  Start("latency=0");
+  eng->frames(5);
+  ASSERT_TRUE(ads->IsRewardedVideoAvailable());
+  ads->UseEngine(nullptr);
+  EXPECT_FALSE(ads->IsRewardedVideoAvailable()) << "no engine: ads are unavailable";
+  EXPECT_FALSE(ads->ShowAdsToGetCoin());
+  EXPECT_FALSE(net().showing().active) << "nothing was shown on the old client";
+
+  // The old engine goes; a new one with its own client takes over at the next Init.
+  auto next = std::make_unique<engine::Engine>(engine::EngineOptions{1, true, QUARN_SOURCE_DIR "/content"});
+  next->log().setEcho(false);
+  std::string error;
+  engine::LocalServicesOptions o;
+  o.adSettings = "latency=0";
+  auto nextServices = engine::LocalServices::install(*next, o, error);
+  ASSERT_TRUE(nextServices) << error;
+  services.reset();
+  eng = std::move(next);
+  services = std::move(nextServices);
+  ads->UseEngine(eng.get());
+  EXPECT_FALSE(ads->IsRewardedVideoAvailable());
+  ads->Init(true);
+  eng->frames(5);
+  EXPECT_TRUE(net().isInitialized());
+  EXPECT_TRUE(ads->IsRewardedVideoAvailable());
+}
+
 TEST_F(AdManagerTest, ShowWhileNothingIsReadyLogsAndReturnsFalse) {
   Start("ready=0,latency=0");
   eng->frames(3);
