@@ -59,8 +59,9 @@ void LevelManager::BuildList() {
     d.LastWin = last;
   }
   if (n != d.Count) {
-    // The player had won the last level of the previous set: the first new level is the frontier.
-    if (d.LastProcessing == d.LastWin && d.LastWin == d.Count - 1)
+    // The player had won the last level of the previous set: the first new level is the frontier. Counted
+    // wide, so that odd numbers in a damaged record cannot overflow.
+    if (d.LastProcessing == d.LastWin && static_cast<int64_t>(d.LastWin) == static_cast<int64_t>(d.Count) - 1)
       d.LastProcessing = std::min(d.LastProcessing + 1, last);
     d.Count = n;
     gm.SaveDataLevelNormal();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +122,14 @@ TEST(LevelManager, ListAndFrontierFromTheSavedProgress) {
        repeat('P', 4) + "G" + repeat('.', 5),
        4,
        {4, 4, 4, 10}},
+      {"extreme numbers in the saved record",
+       10,
+       LevelData{std::numeric_limits<int32_t>::max(), 0, std::numeric_limits<int32_t>::max(),
+                 std::numeric_limits<int32_t>::min()},
+       false,
+       repeat('P', 9) + "B",
+       9,
+       {9, 9, 9, 10}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
