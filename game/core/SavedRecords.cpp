@@ -20,7 +20,8 @@ void UserData::UpdateMoney(int32_t delta) {
 }
 
 void UserData::UpdateFailCount() {
-  ++FailCount;
+  // Stops at the largest count instead of wrapping to a negative one (an edited save may hold it).
+  if (FailCount < std::numeric_limits<int32_t>::max()) ++FailCount;
   Analytics::GameAnalytics::SetUpFailCount(FailCount);
 }
 

@@ -158,6 +158,12 @@ TEST_F(UserDataTest, GainPastTheIntegerRangeSaturates) {
   EXPECT_EQ(u.Coin, std::numeric_limits<int32_t>::max() - 5);
 }
 
+TEST_F(UserDataTest, FailCountStopsAtTheLargestCount) {
+  UserData u{0, std::numeric_limits<int32_t>::max(), 0};
+  u.UpdateFailCount();
+  EXPECT_EQ(u.FailCount, std::numeric_limits<int32_t>::max());
+}
+
 TEST_F(UserDataTest, FailCountAndPlayingTimeReportTheirTotals) {
   UserData u;
   u.UpdateFailCount();
