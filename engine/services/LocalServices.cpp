@@ -30,11 +30,10 @@ std::unique_ptr<LocalServices> LocalServices::install(Engine& engine, const Loca
   // the system's entropy. Either way it is made once and then kept in the data folder.
   std::function<uint64_t()> random;
   if (engine.headless()) {
-    random = [&engine] {
-      uint64_t v = 0;
-      for (int i = 0; i < 4; ++i) v = (v << 16) | static_cast<uint64_t>(engine.random().range(0, 65536));
-      return v;
-    };
+    // A generator of its own, seeded from the run's seed: making the identifier must not move the game's
+    // random sequence, or a first run and a later one with the same seed would play differently.
+    auto ids = std::make_shared<Random>(engine.random().seed() ^ 0x5155415246ull);
+    random = [ids] { return (static_cast<uint64_t>(ids->next()) << 32) | ids->next(); };
   } else {
     auto entropy = std::make_shared<std::random_device>();
     random = [entropy] { return (static_cast<uint64_t>((*entropy)()) << 32) | (*entropy)(); };
