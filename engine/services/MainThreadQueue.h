@@ -1,7 +1,7 @@
 #pragma once
 // Work handed to the main thread: notices of the outside services and delayed calls, run in the Input phase
-// of a frame (before any component steps). Posting is safe from any thread; running happens only on the main
-// thread. Delays are in real seconds (the game's time scale does not stretch them), measured on the engine's
+// of a frame (before any component steps). `post` is safe from any thread; `postAfter` reads the clock and is
+// for the main thread only; running happens only on the main thread. Delays are in real seconds (the game's time scale does not stretch them), measured on the engine's
 // clock, so a headless run is deterministic.
 
 #include <functional>
@@ -22,6 +22,7 @@ class MainThreadQueue final : public FrameSystem {
   // Runs `fn` on the main thread in the next frame's Input phase (never inside this call).
   void post(std::function<void()> fn);
   // Runs `fn` once, on the main thread, in the first frame at least `realSeconds` of real time from now.
+  // Main thread only.
   void postAfter(double realSeconds, std::function<void()> fn);
   // Runs every entry that is due now. The Input phase calls it; tests may too.
   void runDue();
