@@ -1,8 +1,8 @@
 #pragma once
 // Work handed to the main thread: notices of the outside services and delayed calls, run in the Input phase
 // of a frame (before any component steps). `post` is safe from any thread; `postAfter` reads the clock and is
-// for the main thread only; running happens only on the main thread. Delays are in real seconds (the game's time scale does not stretch them), measured on the engine's
-// clock, so a headless run is deterministic.
+// for the main thread only; running happens only on the main thread. Delays are in real seconds (the game's
+// time scale does not stretch them), measured on the engine's clock, so a headless run is deterministic.
 
 #include <functional>
 #include <mutex>
