@@ -68,7 +68,7 @@ LocalAnalyticsClient::LocalAnalyticsClient(MainThreadQueue& queue, std::filesyst
     : queue_(queue), file_(std::move(file)), status_(status) {}
 
 LocalAnalyticsClient::~LocalAnalyticsClient() {
-  finishDependencyCheck();
+  finishDependencyCheck(false);
 }
 
 void LocalAnalyticsClient::setLogLevel(AnalyticsLogLevel level) {
@@ -79,10 +79,13 @@ void LocalAnalyticsClient::setLogLevel(AnalyticsLogLevel level) {
 void LocalAnalyticsClient::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
   if (worker_.joinable()) return;  // one check per run
   worker_ = std::thread([this, done = std::move(done)] {
+    bool abandoned = false;
     {
       std::unique_lock<std::mutex> lock(gateMutex_);
       gate_.wait(lock, [this] { return released_; });
+      abandoned = abandoned_;
     }
+    if (abandoned) return;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       defaultApp_ = status_ == DependencyStatus::Available;
@@ -92,9 +95,10 @@ void LocalAnalyticsClient::checkAndFixDependencies(std::function<void(Dependency
   queue_.post([this] { finishDependencyCheck(); });
 }
 
-void LocalAnalyticsClient::finishDependencyCheck() {
+void LocalAnalyticsClient::finishDependencyCheck(bool deliver) {
   {
     std::lock_guard<std::mutex> lock(gateMutex_);
+    if (!released_ && !deliver) abandoned_ = true;
     released_ = true;
   }
   gate_.notify_all();

@@ -64,7 +64,9 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   bool collectionEnabled() const;
   AnalyticsLogLevel logLevel() const;
   // Waits for a started dependency check to finish (tests; the main-thread queue does it otherwise).
-  void finishDependencyCheck();
+  // Lets the check complete. `deliver` false: the run is ending, so the completion is not reported (whatever
+  // it would touch may already be gone).
+  void finishDependencyCheck(bool deliver = true);
 
  private:
   void logParams(const std::string& name, nlohmann::json params);
@@ -84,6 +86,7 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   std::mutex gateMutex_;
   std::condition_variable gate_;
   bool released_ = false;
+  bool abandoned_ = false;  // released by the client's end: the completion is dropped
 };
 
 class LocalAttributionClient final : public AttributionClient {
