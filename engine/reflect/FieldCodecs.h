@@ -40,8 +40,14 @@ I readInteger(const nlohmann::json& j, ReadContext& ctx) {
     return static_cast<I>(v);
   }
   if (j.is_number_float()) {
-    double d = j.get<double>();
-    if (d == std::floor(d) && std::fabs(d) < 9e15) return static_cast<I>(d);
+    const double d = j.get<double>();
+    if (d == std::floor(d)) {
+      // A whole number written as a float ("5e9") must still fit the field.
+      const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);  // 2^31 for int32_t
+      const double lowest = std::numeric_limits<I>::is_signed ? -limit : 0.0;
+      if (d < lowest || d >= limit) ctx.fail("integer out of range");
+      return static_cast<I>(d);
+    }
   }
   ctx.fail(std::string("expected an integer, got ") + jsonTypeName(j));
 }

@@ -130,7 +130,12 @@ TEST(RecordJson, ReadingToleratesUnknownAndMissingMembersButNotWrongTypes) {
   EXPECT_FALSE(fromRecordJson(R"({"coin":"seven"})", p, &error));
   EXPECT_FALSE(fromRecordJson(R"({"coin":7)", p));
   EXPECT_FALSE(fromRecordJson(R"({"days":[1,"x"]})", p));
+  EXPECT_FALSE(fromRecordJson(R"({"coin":5e9})", p)) << "a whole float beyond 32 bits";
+  EXPECT_FALSE(fromRecordJson(R"({"coin":-2147483649.0})", p));
+  EXPECT_FALSE(fromRecordJson(R"({"coin":1.5})", p));
   EXPECT_EQ(p.coin, 99) << "a failed read leaves the record as it was";
+  ASSERT_TRUE(fromRecordJson(R"({"coin":-2147483648.0})", p));
+  EXPECT_EQ(p.coin, INT32_MIN);
   EXPECT_NE(error.find("coin"), std::string::npos) << error;
 }
 
