@@ -34,7 +34,8 @@ engine::Routine fadeOut(engine::Handle<engine::ui::Image> image, float time,
   for (;;) {
     co_await engine::nextFrame();
     if (!image) co_return;
-    t += image->engine().clock().deltaTime() / time;
+    // A fade over no time ends at its next step, even while the clock stands still.
+    t += time > 0 ? image->engine().clock().deltaTime() / time : 1.0f;
     if (t >= 1) {
       if (onComplete) onComplete();
       co_return;

@@ -74,6 +74,18 @@ TEST(TaskUtil, FadeOutSetsTheStartThenFourteenFifteenthsDownAndCompletesOnTheSix
   EXPECT_EQ(f.image->color.r, 0.5f);
 }
 
+TEST(TaskUtil, FadeOutOverNoTimeCompletesAtItsNextStepEvenWithTheClockStopped) {
+  Fixture f;
+  f.image->color = {1, 1, 1, 0.6f};
+  f.eng.clock().setTimeScale(0);  // a paused game: frames pass with no game time
+  int completed = 0;
+  f.owner->startRoutine(TaskUtil::FadeOut(*f.image, 0.0f, [&] { ++completed; }));
+  EXPECT_EQ(completed, 0);
+  f.eng.frame();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(f.image->color.a, 0.6f);
+}
+
 TEST(TaskUtil, ScheduleRunsOnceAfterTheDelayAndNeverAtOnce) {
   Fixture f;
   int runs = 0;
