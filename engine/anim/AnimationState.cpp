@@ -9,19 +9,6 @@ namespace engine {
 
 namespace {
 
-Affine trs(Vec2 position, float rotationDegrees, Vec2 scale) {
-  const double rad = rotationDegrees * 3.14159265358979323846 / 180.0;
-  const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
-  Affine m;
-  m.a = cs * scale.x;
-  m.b = sn * scale.x;
-  m.c = -sn * scale.y;
-  m.d = cs * scale.y;
-  m.tx = position.x;
-  m.ty = position.y;
-  return m;
-}
-
 float mix(float a, float b, float t) {
   return a + (b - a) * t;
 }
@@ -90,8 +77,8 @@ void Skeleton::updateWorld() {
   for (size_t i = 0; i < world_.size(); ++i) {
     const BoneData& b = data_->bones[i];
     const BonePose& p = bones[i];
-    const Affine local =
-        trs(b.position + p.translate, b.rotation + p.rotate, {b.scale.x * p.scale.x, b.scale.y * p.scale.y});
+    const Affine local = Affine::trs(b.position + p.translate, b.rotation + p.rotate,
+                                     {b.scale.x * p.scale.x, b.scale.y * p.scale.y});
     world_[i] = b.parent >= 0 ? world_[static_cast<size_t>(b.parent)].then(local) : local;
   }
 }
@@ -111,8 +98,8 @@ void Skeleton::collectParts(std::vector<Part>& out) const {
     const AttachmentData& att = data_->attachments[static_cast<size_t>(s.attachment)];
     Part part;
     part.attachment = &att;
-    part.transform =
-        world_[static_cast<size_t>(data_->slots[i].bone)].then(trs(att.position, att.rotation, att.scale));
+    part.transform = world_[static_cast<size_t>(data_->slots[i].bone)].then(
+        Affine::trs(att.position, att.rotation, att.scale));
     part.color = times(color, s.color);
     out.push_back(part);
   }

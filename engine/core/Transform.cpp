@@ -54,16 +54,21 @@ float Affine::rotationDegrees() const {
   return static_cast<float>(std::atan2(b, a) * 180.0 / std::numbers::pi);
 }
 
-Affine Transform::localMatrix() const {
-  const double rad = euler_.z * std::numbers::pi / 180.0;
+Affine Affine::trs(Vec2 position, float rotationDegrees, Vec2 scale) {
+  const double rad = rotationDegrees * std::numbers::pi / 180.0;
   const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
   Affine m;
-  m.a = cs * scale_.x;
-  m.b = sn * scale_.x;
-  m.c = -sn * scale_.y;
-  m.d = cs * scale_.y;
-  m.tx = position_.x;
-  m.ty = position_.y;
+  m.a = cs * scale.x;
+  m.b = sn * scale.x;
+  m.c = -sn * scale.y;
+  m.d = cs * scale.y;
+  m.tx = position.x;
+  m.ty = position.y;
+  return m;
+}
+
+Affine Transform::localMatrix() const {
+  Affine m = Affine::trs({position_.x, position_.y}, euler_.z, {scale_.x, scale_.y});
   m.tz = position_.z;
   return m;
 }

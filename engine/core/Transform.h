@@ -15,6 +15,8 @@ struct Affine {
   float tx = 0, ty = 0, tz = 0;
   Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  // Translation, rotation about z (degrees) and scale, in that order of application: scale first.
+  static Affine trs(Vec2 position, float rotationDegrees, Vec2 scale);
   Affine then(const Affine& child) const;  // this * child
   Affine inverse() const;
   // The axis-aligned rectangle that holds `r` once mapped by this affine.
