@@ -3,6 +3,7 @@
 // per field, in the order of the fields here, enumerations as integers, lists as arrays.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -122,6 +123,17 @@ struct PremiumObj {
   std::vector<PremiumLevel> ListLevel;  // one entry per level, in play order
   bool isComplete = false;              // the last level has been won
   bool isPlayAgain = false;             // a completed story was started again
+
+  // Catalogue look-ups of the story: the first catalogue entry with this `id`. A story the catalogue does
+  // not know has no pictures, unlock level 0 and an empty name.
+  SpriteAsset GetSpriteUI() const;      // the picture of its card and of the unlock announcement
+  SpriteAsset GetSpriteUIHome() const;  // the picture on the home and win premium buttons
+  int32_t GetLevelUnlock() const;       // the 1-based normal level whose first win makes it reachable
+  std::string GetNamePremium() const;
+  // The premium level id at `index` of the story's play order ("LevelPremium/Level" + id); 0 outside it.
+  int32_t GetLevelId(int32_t index) const;
+  // Opens the level at `index` for play and saves the premium record; nothing outside the story.
+  void SetActiveLevel(int32_t index);
 
   bool operator==(const PremiumObj&) const = default;
   static void describe(engine::TypeBuilder<PremiumObj>& t) {
