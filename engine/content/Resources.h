@@ -21,6 +21,17 @@ namespace engine {
 class Object;
 class Registry;
 class AssetLoader;
+class Resources;
+
+// Builds the prototype tree of one template from its parsed JSON. Objects and components live in the core
+// folder, above this one, so the engine installs its reader (engine/core/TemplateReader.h) when it starts.
+class TemplateReader {
+ public:
+  virtual ~TemplateReader() = default;
+  // `file` names the template in error lines ("LevelNormal/Level3.json"); throws ContentError.
+  virtual std::shared_ptr<Object> read(Resources& resources, const nlohmann::json& j, std::string_view path,
+                                       const std::string& file) = 0;
+};
 
 class Resources {
  public:
@@ -52,12 +63,14 @@ class Resources {
 
   Registry& registry() { return registry_; }
   AssetLoader& assets() { return assets_; }
+  void setTemplateReader(TemplateReader* reader) { reader_ = reader; }
 
  private:
   std::filesystem::path root_;
   Registry& registry_;
   AssetLoader& assets_;
-  std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+  TemplateReader* reader_ = nullptr;
+  std::map<std::string, std::shared_ptr<Object>, std::less<>> templates_;
   std::vector<std::string> loading_;  // templates being loaded, to refuse a template that contains itself
 };
 

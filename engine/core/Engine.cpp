@@ -5,6 +5,7 @@
 #include "engine/content/AssetLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateReader.h"
 
 namespace engine {
 
@@ -12,9 +13,11 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       random_(options_.seed),
       assets_(std::make_unique<AssetLoader>()),
+      templateReader_(std::make_unique<ObjectTemplateReader>()),
       resources_(std::make_unique<Resources>(options_.contentRoot, registry_, *assets_)),
       scene_(std::make_unique<Scene>(*this)) {
   assets_->setResources(resources_.get());
+  resources_->setTemplateReader(templateReader_.get());
 }
 
 Engine::~Engine() {

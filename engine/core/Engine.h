@@ -35,6 +35,7 @@ class Scene;
 class Component;
 class Resources;
 class AssetLoader;
+class TemplateReader;
 
 enum class Phase { Input, Start, Step, Routines, TimedCalls, Tweens, LateStep, Draw, EndOfFrame, Count };
 
@@ -113,6 +114,7 @@ class Engine {
   ErrorLog log_;
   Registry registry_;
   std::unique_ptr<AssetLoader> assets_;
+  std::unique_ptr<TemplateReader> templateReader_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Scene> scene_;
   std::vector<FrameSystem*> systems_[static_cast<int>(Phase::Count)];

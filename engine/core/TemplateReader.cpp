@@ -1,0 +1,160 @@
+#include "engine/core/TemplateReader.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/AssetLoader.h"
+#include "engine/core/Object.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+namespace {
+
+struct NodeReader {
+  Resources& resources;
+  Registry& registry;
+  ReadContext& ctx;
+
+  static std::string baseName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  }
+
+  template <class V>
+  void readField(const nlohmann::json& j, const char* key, V& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    ReadContext::Scope s(ctx, key);
+    typeDescOf<V>().read(&out, *it, ctx);
+  }
+
+  void readComponentFields(Component& c, const nlohmann::json& fields) {
+    ReadContext::Scope s(ctx, "fields");
+    readRecordFields(&c, c.typeInfo(), fields, ctx, true);
+  }
+
+  std::unique_ptr<Object> read(const nlohmann::json& j, const std::string& defaultName) {
+    if (!j.is_object()) ctx.fail(std::string("expected an object node, got ") + j.type_name());
+    static const char* known[] = {
+        "name",       "active",   "position", "rotation", "scale", "surviveSceneChange",
+        "components", "children", "template", "override"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
+          std::end(known)) {
+        ReadContext::Scope s(ctx, it.key());
+        ctx.fail("unknown member '" + it.key() + "' of an object node");
+      }
+
+    std::unique_ptr<Object> obj;
+    if (auto t = j.find("template"); t != j.end()) {
+      ReadContext::Scope s(ctx, "template");
+      if (!t->is_string()) ctx.fail("\"template\" must be a resource path");
+      const std::string path = t->get<std::string>();
+      if (!resources.exists(path)) ctx.fail("no template at '" + path + "'");
+      obj = resources.loadTemplate(path).cloneTree();
+      obj->setName(baseName(path));
+    } else {
+      obj = std::make_unique<Object>(defaultName);
+    }
+    if (auto n = j.find("name"); n != j.end()) {
+      ReadContext::Scope s(ctx, "name");
+      if (!n->is_string()) ctx.fail("\"name\" must be a string");
+      obj->setName(n->get<std::string>());
+    }
+    bool active = obj->activeSelf();
+    readField(j, "active", active);
+    obj->setActive(active);
+    Vec3 pos = obj->transform().localPosition(), rot = obj->transform().localEuler(),
+         scale = obj->transform().localScale();
+    readField(j, "position", pos);
+    readField(j, "rotation", rot);
+    if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
+      const float s = it->get<float>();
+      scale = {s, s, s};
+    } else {
+      readField(j, "scale", scale);
+    }
+    obj->transform().setLocalPosition(pos);
+    obj->transform().setLocalEuler(rot);
+    obj->transform().setLocalScale(scale);
+    bool survive = false;
+    readField(j, "surviveSceneChange", survive);
+    if (survive) obj->markSurviveSceneChange();
+
+    if (auto comps = j.find("components"); comps != j.end()) {
+      ReadContext::Scope s(ctx, "components");
+      if (!comps->is_array()) ctx.fail("\"components\" must be a list");
+      for (size_t i = 0; i < comps->size(); ++i) {
+        ReadContext::Scope si(ctx, i);
+        const auto& cj = (*comps)[i];
+        if (!cj.is_object()) ctx.fail("expected a component {\"type\", \"fields\"}");
+        auto type = cj.find("type");
+        if (type == cj.end() || !type->is_string()) ctx.fail("a component needs a \"type\"");
+        const TypeInfo* info = registry.find(type->get<std::string>());
+        if (!info || !info->create) {
+          ReadContext::Scope st(ctx, "type");
+          ctx.fail("unknown component type '" + type->get<std::string>() + "'");
+        }
+        for (auto it = cj.begin(); it != cj.end(); ++it)
+          if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled") {
+            ReadContext::Scope sk(ctx, it.key());
+            ctx.fail("unknown member '" + it.key() + "' of a component");
+          }
+        auto c = info->create();
+        bool enabled = true;
+        readField(cj, "enabled", enabled);
+        c->setEnabled(enabled);
+        if (auto f = cj.find("fields"); f != cj.end()) readComponentFields(*c, *f);
+        obj->addComponent(std::move(c));
+      }
+    }
+    if (auto ov = j.find("override"); ov != j.end()) {
+      ReadContext::Scope s(ctx, "override");
+      if (!ov->is_object()) ctx.fail("\"override\" maps object paths to {type: fields}");
+      for (auto it = ov->begin(); it != ov->end(); ++it) {
+        ReadContext::Scope sp(ctx, it.key());
+        Object* target = obj->find(it.key());
+        if (!target) ctx.fail("no object '" + it.key() + "' in the template");
+        if (!it->is_object()) ctx.fail("expected {type: fields}");
+        for (auto ct = it->begin(); ct != it->end(); ++ct) {
+          ReadContext::Scope sc(ctx, ct.key());
+          Component* c = target->getComponentByTypeName(ct.key());
+          if (!c) ctx.fail("'" + it.key() + "' has no component " + ct.key());
+          readRecordFields(c, c->typeInfo(), *ct, ctx, true);
+        }
+      }
+    }
+    if (auto kids = j.find("children"); kids != j.end()) {
+      ReadContext::Scope s(ctx, "children");
+      if (!kids->is_array()) ctx.fail("\"children\" must be a list");
+      for (size_t i = 0; i < kids->size(); ++i) {
+        ReadContext::Scope si(ctx, i);
+        obj->addChild(read((*kids)[i], "Object"));
+      }
+    }
+    return obj;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Object> ObjectTemplateReader::read(Resources& resources, const nlohmann::json& j,
+                                                   std::string_view path, const std::string& file) {
+  ReadContext ctx(file, &resources.assets());
+  ctx.setStrict(true);
+  ctx.enableRefs();
+  NodeReader reader{resources, resources.registry(), ctx};
+  std::unique_ptr<Object> root = reader.read(j, NodeReader::baseName(path));
+  for (auto& p : ctx.pending()) {
+    ReadContext bindCtx(file, &resources.assets());
+    bindCtx.setPath(p.jsonPath);
+    Object* target = p.targetPath.empty() || p.targetPath == "/" ? root.get() : root->find(p.targetPath);
+    if (!target) bindCtx.fail("dangling reference '" + p.targetPath + "'");
+    p.bind(target, bindCtx);
+  }
+  return root;
+}
+
+}  // namespace engine
