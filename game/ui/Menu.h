@@ -1,24 +1,121 @@
 #pragma once
-// The menu: the one interface controller of the game. It registers itself when created, so that the game
-// manager can read its canvas scaler at start-up.
+// The menu: the one interface controller of the game. It switches between the home view (the room behind
+// the home buttons), the gameplay view (the level with its progress bar) and the room view, runs the home
+// view's entrance animation, keeps the coin counter rolling to the balance, shows the notification dots,
+// owns the full-screen fade panel used between screens, and starts play from the play button. It holds
+// every popup in a field; popups open one another through it.
+//
+// Each popup's author adds the popup's field below (declaration and describe line) and nests the popup's
+// template into the main scene. A home button whose popup is not built yet stays hidden.
+
+#include <cstdint>
+#include <string>
 
 #include "engine/core/Core.h"
-#include "engine/ui/Canvas.h"
+#include "engine/tween/Tween.h"
+#include "game/ui/CoinCounter.h"
+
+namespace engine::ui {
+class CanvasScaler;
+class Image;
+class Text;
+}  // namespace engine::ui
 
 namespace Kaveli::Quarn {
+
+class Popup;
+class UIInfoNotice;
+class BannerLoadedEvent;
 
 class Menu : public engine::Component {
   QUARN_COMPONENT(Menu)
  public:
   static engine::Handle<Menu> instance;
 
-  engine::Handle<engine::ui::CanvasScaler> canvasScaler;  // the interface canvas's scaler
+  engine::Handle<engine::ui::CanvasScaler> canvasScaler;  // which side it matches; pixels per unit
+  engine::Handle<engine::Object> UIMenu;                  // the home view's buttons (with a canvas)
+  // The home buttons, each with a canvas group.
+  engine::Handle<engine::Object> ButtonSettingGO, ButtonStartGO, ButtonLstLevelGO, ButtonCoinGO, ButtonRoom,
+      ButtonPremiumGO;
+  engine::Handle<engine::Object> GoNotifiRoom, GoNotifiPremium;  // dots on the room and premium buttons
+  engine::Handle<engine::Object> reloadLevelBtn;                 // stage-building mode only
+  engine::Handle<engine::Object> LogoGO;                         // with a canvas group
+  engine::Handle<engine::ui::Text> TextPremiumButton;
+  engine::Handle<engine::Object> UIGamePlay;   // the gameplay view's layer
+  engine::Handle<engine::Object> ParentLevel;  // what is shown behind the interface: the home room
+  std::string LevelMain;                       // template of the home room
+  engine::Handle<engine::Object> Coin;         // the coin counter
+  engine::Handle<engine::ui::Text> CoinText;   // its number
+  engine::Handle<engine::Object> soundDisableObj, musicDisableObj;  // "off" marks
+  engine::Handle<engine::Object> contentSetting;                    // the settings drop-down
+  bool isEnibleClickSettingButton = true;
+
+  // ---- the popups, opened through the menu ----
+  engine::Handle<Popup> selectStagePopup;
+
+  engine::Handle<engine::ui::Image> panel;  // the fade panel, full screen
+  engine::Handle<UIInfoNotice> infoNotice;  // must be set
+  bool isPlayingAnimShow = false;           // the entrance animation runs; home buttons are blocked
+  bool hasAdjustedChooseStagePosY = false;  // the choice popup was raised above the banner
+  BannerLoadedEvent* bannerLoadedEvent = nullptr;
+  bool IsShowNotifiPremium = true;   // some premium story is not complete
+  engine::Tween tweenerButtonStart;  // the play button's pulse
 
   static void describe(engine::TypeBuilder<Menu>& t);
   void onCreate() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onStart() override;
+  void onDestroy() override;
 
   // The scaler's reference pixels per world unit (100 when the menu has no scaler).
   float ReferencePixelsPerUnit() const;
+
+  // ---- home buttons (ignored during the entrance animation, except sound and music) ----
+  // The buttons of popups still to come (level list, shop, settings, premium, room) stay hidden in the scene;
+  // their handlers come with their popups.
+  void OnPlayButtonClick();
+  void OnSoundButtonClick();
+  void OnMusicButtonClick();
+
+  // ---- views ----
+  void OnShowMain();
+  void OnShowGame();
+  void OnShowRoom();
+  void HideAllUI();
+  void SetCoinMode(CoinMode mode) { Quarn::SetCoinMode(Coin.get(), mode); }
+
+  void ReturnHome(bool isShowUi);
+  void OnShowTutDecor();
+
+  // ---- the fade panel ----
+  void FadeInPanel(float value);
+  void FadeInPanelOnSuccess(float value);
+  void FadeOutPanel();
+
+  void ShowBannerAd();
+  void DisplayNotice(const std::string& noticeText);
+
+  // ---- hub handlers ----
+  void OnUpdateShowCoin(int32_t change);
+  void OnShowNotifiRoomBuy(bool value);
+  void OnShowNotifiPremium(bool value);
+  void OnBannerLoaded();
+
+  // A decor choice can be had now: not owned, unlocked, priced in coins and affordable.
+  bool CheckNotifiRoom() const;
+  void checkNotificationPremium();
+
+ private:
+  void FitScreen();
+  void LoadFirstMenu();
+  void ShowAnimMenu();
+  void ResetMainMenu();
+  void PlayMusic(float volume);
+  void KillButtonPulse();
+  void SetUIChooseStagePosY();
+
+  engine::Tween coinRoll;
 };
 
 void registerMenuComponents(engine::Registry& registry);
