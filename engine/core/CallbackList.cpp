@@ -140,6 +140,14 @@ void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, Re
       if (op->arg == ArgKind::None && slot->hasArgument) c.fail(what + " takes no argument");
       if (op->arg != ArgKind::None && !slot->hasArgument)
         c.fail(what + " needs an \"arg\": " + argKindName(op->arg));
+      if (op->enumNames && slot->argument.kind == Value::Kind::String) {
+        // A named enumeration takes its value's name as well as its number.
+        const std::optional<int64_t> value = enumValueOf(*op->enumNames, slot->argument.s);
+        if (!value)
+          c.fail(what + ": unknown name '" + slot->argument.s + "' (one of " + enumNameList(*op->enumNames) +
+                 ")");
+        slot->argument = Value::ofInt(*value);
+      }
       if (slot->hasArgument && op->arg != ArgKind::None && !argumentFits(op->arg, slot->argument))
         c.fail(what + " takes " + argKindName(op->arg));
       slot->target = found;

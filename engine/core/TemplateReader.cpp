@@ -30,6 +30,31 @@ struct NodeReader {
     typeDescOf<V>().read(&out, *it, ctx);
   }
 
+  // The members an override may set on a node beside its components' fields.
+  static bool isPlacement(std::string_view key) {
+    return key == "active" || key == "position" || key == "rotation" || key == "scale";
+  }
+
+  // "active", "position", "rotation" and "scale" (a number or [x, y, z]); absent ones keep what `obj` has.
+  void readPlacement(const nlohmann::json& j, Object& obj) {
+    bool active = obj.activeSelf();
+    readField(j, "active", active);
+    obj.setActive(active);
+    Transform& t = obj.transform();
+    Vec3 pos = t.localPosition(), rot = t.localEuler(), scale = t.localScale();
+    readField(j, "position", pos);
+    readField(j, "rotation", rot);
+    if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
+      const float s = it->get<float>();
+      scale = {s, s, s};
+    } else {
+      readField(j, "scale", scale);
+    }
+    t.setLocalPosition(pos);
+    t.setLocalEuler(rot);
+    t.setLocalScale(scale);
+  }
+
   void readComponentFields(Component& c, const nlohmann::json& fields) {
     ReadContext::Scope s(ctx, "fields");
     readRecordFields(&c, c.typeInfo(), fields, ctx, true);
@@ -63,28 +88,14 @@ struct NodeReader {
       if (!n->is_string()) ctx.fail("\"name\" must be a string");
       obj->setName(n->get<std::string>());
     }
-    bool active = obj->activeSelf();
-    readField(j, "active", active);
-    obj->setActive(active);
-    Vec3 pos = obj->transform().localPosition(), rot = obj->transform().localEuler(),
-         scale = obj->transform().localScale();
-    readField(j, "position", pos);
-    readField(j, "rotation", rot);
-    if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
-      const float s = it->get<float>();
-      scale = {s, s, s};
-    } else {
-      readField(j, "scale", scale);
-    }
-    obj->transform().setLocalPosition(pos);
-    obj->transform().setLocalEuler(rot);
-    obj->transform().setLocalScale(scale);
+    readPlacement(j, *obj);
     bool survive = false;
     readField(j, "surviveSceneChange", survive);
     if (survive) obj->markSurviveSceneChange();
 
     if (auto comps = j.find("components"); comps != j.end()) {
       ReadContext::Scope s(ctx, "components");
+      ReadContext::HolderScope holder(ctx, obj.get());
       if (!comps->is_array()) ctx.fail("\"components\" must be a list");
       for (size_t i = 0; i < comps->size(); ++i) {
         ReadContext::Scope si(ctx, i);
@@ -118,7 +129,10 @@ struct NodeReader {
         Object* target = obj->find(it.key());
         if (!target) ctx.fail("no object '" + it.key() + "' in the template");
         if (!it->is_object()) ctx.fail("expected {type: fields}");
+        ReadContext::HolderScope holder(ctx, target);
+        readPlacement(*it, *target);
         for (auto ct = it->begin(); ct != it->end(); ++ct) {
+          if (isPlacement(ct.key())) continue;
           ReadContext::Scope sc(ctx, ct.key());
           Component* c = target->getComponentByTypeName(ct.key());
           if (!c) ctx.fail("'" + it.key() + "' has no component " + ct.key());
@@ -138,6 +152,34 @@ struct NodeReader {
   }
 };
 
+// The object a reference inside a template names: a path of names from the template root ("Stage1/Clip2";
+// "" is the root), or, when its first part is "." or "..", from the node that holds the reference
+// ("./Content", "../Title", "../../Popup/Title").
+Object* findReferenced(Object& root, const Object* holder, std::string_view path, const ReadContext& ctx) {
+  const bool relative = path == "." || path == ".." || path.starts_with("./") || path.starts_with("../");
+  if (!relative) {
+    Object* target = path.empty() || path == "/" ? &root : root.find(path);
+    if (!target) ctx.fail("dangling reference '" + std::string(path) + "'");
+    return target;
+  }
+  if (!holder) ctx.fail("reference '" + std::string(path) + "' is relative, but nothing holds it");
+  const Object* cur = holder;
+  for (std::string_view rest = path; !rest.empty() && cur;) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (cur == &root) ctx.fail("reference '" + std::string(path) + "' leaves the template");
+      cur = cur->parent();
+    } else {
+      cur = cur->find(part);
+    }
+  }
+  if (!cur) ctx.fail("dangling reference '" + std::string(path) + "'");
+  return const_cast<Object*>(cur);
+}
+
 }  // namespace
 
 std::shared_ptr<Object> ObjectTemplateReader::read(Resources& resources, const nlohmann::json& j,
@@ -150,9 +192,7 @@ std::shared_ptr<Object> ObjectTemplateReader::read(Resources& resources, const n
   for (auto& p : ctx.pending()) {
     ReadContext bindCtx(file, &resources.assets());
     bindCtx.setPath(p.jsonPath);
-    Object* target = p.targetPath.empty() || p.targetPath == "/" ? root.get() : root->find(p.targetPath);
-    if (!target) bindCtx.fail("dangling reference '" + p.targetPath + "'");
-    p.bind(target, bindCtx);
+    p.bind(findReferenced(*root, p.holder, p.targetPath, bindCtx), bindCtx);
   }
   return root;
 }

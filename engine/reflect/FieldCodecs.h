@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/ReadContext.h"
 
@@ -102,13 +103,26 @@ struct FieldCodec<std::string> {
   static void write(const std::string& v, JsonWriter& w) { w.value(std::string_view(v)); }
 };
 
-// Enumerations are stored as their integer.
+// Enumerations are stored as their integer; content may also name the value when the enumeration has
+// names (EnumNames.h).
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
   static constexpr FieldKind kind = FieldKind::Enum;
   static constexpr const char* name = "enum";
   using U = std::underlying_type_t<F>;
   static void read(F& v, const nlohmann::json& j, ReadContext& ctx) {
+    if constexpr (NamedEnum<F>) {
+      const EnumTable& names = enumTableOf<F>();
+      if (j.is_string()) {
+        const std::string& n = j.get_ref<const std::string&>();
+        const std::optional<int64_t> value = enumValueOf(names, n);
+        if (!value) ctx.fail("unknown name '" + n + "' (one of " + enumNameList(names) + ")");
+        v = static_cast<F>(*value);
+        return;
+      }
+      if (!j.is_number())
+        ctx.fail(std::string("expected a name or an integer, got ") + codec_detail::jsonTypeName(j));
+    }
     v = static_cast<F>(codec_detail::readInteger<U>(j, ctx));
   }
   static void write(const F& v, JsonWriter& w) { w.value(static_cast<int64_t>(v)); }

@@ -44,9 +44,11 @@ class ReadContext {
 
   // References by path inside a template are bound after the whole tree is built.
   struct PendingRef {
-    std::string targetPath;  // names from the template root, '/'-separated; "" is the root itself
+    std::string targetPath;  // names from the template root, '/'-separated ("" is the root itself), or from
+                             // `holder` when it starts with "." or ".." ("./Content", "../Title")
     std::string jsonPath;
     std::function<void(Object* target, const ReadContext& ctx)> bind;
+    const Object* holder = nullptr;  // the node whose component holds the reference
   };
   // Content is strict: a member that names no field is an error. Saved text tolerates members it does not
   // know.
@@ -55,8 +57,21 @@ class ReadContext {
   bool resolvesRefs() const { return resolvesRefs_; }
   void enableRefs() { resolvesRefs_ = true; }
   void defer(std::string targetPath, std::function<void(Object*, const ReadContext&)> bind) {
-    pending_.push_back(PendingRef{std::move(targetPath), path_, std::move(bind)});
+    pending_.push_back(PendingRef{std::move(targetPath), path_, std::move(bind), holder_});
   }
+  // The node whose fields are being read, for relative references.
+  const Object* holder() const { return holder_; }
+  class HolderScope {
+   public:
+    HolderScope(ReadContext& c, const Object* holder) : c_(c), saved_(c.holder_) { c.holder_ = holder; }
+    ~HolderScope() { c_.holder_ = saved_; }
+    HolderScope(const HolderScope&) = delete;
+    HolderScope& operator=(const HolderScope&) = delete;
+
+   private:
+    ReadContext& c_;
+    const Object* saved_;
+  };
   std::vector<PendingRef>& pending() { return pending_; }
   void setPath(std::string p) { path_ = std::move(p); }
 
@@ -66,6 +81,7 @@ class ReadContext {
   AssetLoader* assets_;
   bool resolvesRefs_ = false;
   bool strict_ = false;
+  const Object* holder_ = nullptr;
   std::vector<PendingRef> pending_;
 };
 

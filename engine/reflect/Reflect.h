@@ -21,6 +21,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/reflect/EnumNames.h"
 #include "engine/reflect/Value.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ struct OpInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::function<void(void* self, const Value* arg)> call;
+  const EnumTable* enumNames = nullptr;  // an Int argument that is a named enumeration: its names
 };
 
 struct TypeInfo {
@@ -157,6 +159,7 @@ class TypeBuilder {
                                  const Value& a = v ? *v : none;
                                  (cast(self)->*fn)(convertArg<Arg>(a));
                                }});
+    if constexpr (NamedEnum<Arg>) info_.ops.back().enumNames = &enumTableOf<Arg>();
     return *this;
   }
   template <class C>

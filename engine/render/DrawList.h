@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/reflect/EnumNames.h"
 
 namespace engine {
 
@@ -33,6 +34,15 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+inline constexpr EnumName<TextAnchor> kTextAnchorNames[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+constexpr std::span<const EnumName<TextAnchor>> enumNames(TextAnchor) {
+  return kTextAnchorNames;
+}
 
 // A clip rectangle in drawing coordinates (upper left origin); `on` false draws everywhere.
 struct ClipRect {

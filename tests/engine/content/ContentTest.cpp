@@ -10,6 +10,10 @@ namespace {
 using namespace engine;
 
 enum class Kind { Plain, Odd, Even };
+constexpr EnumName<Kind> kKindNames[] = {{"Plain", Kind::Plain}, {"Odd", Kind::Odd}, {"Even", Kind::Even}};
+constexpr std::span<const EnumName<Kind>> enumNames(Kind) {
+  return kKindNames;
+}
 
 struct Note {
   int id = 0;
@@ -50,10 +54,11 @@ class Probe : public Component {
     t.field("peer", &Probe::peer).field("note", &Probe::note).field("notes", &Probe::notes);
     t.field("text", &Probe::text).field("onDone", &Probe::onDone);
     t.runtime("pings", &Probe::pings);
-    t.op("Ping", &Probe::Ping).op("SetCount", &Probe::SetCount);
+    t.op("Ping", &Probe::Ping).op("SetCount", &Probe::SetCount).op("SetKind", &Probe::SetKind);
   }
   void Ping() { ++pings; }
   void SetCount(int n) { count = n; }
+  void SetKind(Kind k) { kind = k; }
 };
 
 std::string fixtureRoot() {
@@ -110,6 +115,41 @@ TEST(Content, ReadsEveryKindOfFieldAndWiresTheInstance) {
   EXPECT_EQ(t.find("Door/Knob")->getComponent<Probe>()->pings, 0);
 }
 
+// Names for enumerations, references relative to the node holding them, and overrides that pose a shared
+// part.
+TEST(Content, NamesRelativeReferencesAndPoses) {
+  ContentEngine e;
+  const Object& t = e.resources().loadTemplate("Good/Forms");
+  Object* root = e.scene().instantiate(t);
+  Object* panel = root->find("Panel");
+  Object* title = root->find("Panel/Title");
+  auto* rp = root->getComponent<Probe>();
+  auto* pp = panel->getComponent<Probe>();
+  EXPECT_EQ(rp->kind, Kind::Odd);
+  EXPECT_EQ(pp->target.get(), title);
+  EXPECT_EQ(pp->peer.get(), title->getComponent<Probe>());
+  ASSERT_EQ(pp->notes.size(), 1u);
+  EXPECT_EQ(pp->notes[0].at.get(), root);
+  rp->onDone.invoke();
+  EXPECT_EQ(panel->getComponent<Probe>()->kind, Kind::Even) << "a callback target and argument by name";
+
+  Object* arm = root->find("Arm");
+  Object* knob = root->find("Arm/Knob");
+  EXPECT_EQ(arm->transform().localPosition(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(arm->transform().localEuler(), (Vec3{0, 0, 30}));
+  EXPECT_EQ(arm->transform().localScale(), (Vec3{2, 1, 1}));
+  EXPECT_FALSE(knob->activeSelf());
+  EXPECT_EQ(knob->transform().localScale(), (Vec3{3, 3, 3}));
+  EXPECT_EQ(knob->getComponent<Probe>()->kind, Kind::Even);
+  EXPECT_EQ(knob->getComponent<Probe>()->target.get(), title) << "relative to the overridden node";
+  EXPECT_EQ(arm->getComponent<Probe>()->target.get(), knob) << "the part's own reference is untouched";
+
+  // The shared part itself keeps its own pose.
+  const Object& part = e.resources().loadTemplate("Good/Part");
+  EXPECT_EQ(part.transform().localPosition(), (Vec3{}));
+  EXPECT_TRUE(part.find("Knob")->activeSelf());
+}
+
 TEST(Content, ExistsAnswersWithoutLoading) {
   ContentEngine e;
   EXPECT_TRUE(e.resources().exists("Good/Level"));
@@ -149,6 +189,15 @@ TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
       {"Bad/UnknownMember", "Bad/UnknownMember.json", "colour", "unknown member 'colour'"},
       {"Bad/MissingAsset", "Bad/MissingAsset.json", "components[0].fields.text", "asset 'Text/Missing'"},
       {"Good/Nothing", "Good/Nothing.json", "", "not found"},
+      {"Bad/UnknownEnumName", "Bad/UnknownEnumName.json", "components[0].fields.kind",
+       "unknown name 'Weird' (one of Plain, Odd, Even)"},
+      {"Bad/UnknownEnumArgument", "Bad/UnknownEnumArgument.json", "components[0].fields.onDone[0]",
+       "unknown name 'Weird'"},
+      {"Bad/LeavesTemplate", "Bad/LeavesTemplate.json", "children[0].components[0].fields.target",
+       "reference '../../Up' leaves the template"},
+      {"Bad/DanglingRelative", "Bad/DanglingRelative.json", "children[0].components[0].fields.target",
+       "dangling reference './Nope'"},
+      {"Bad/WrongPose", "Bad/WrongPose.json", "children[0].override.Knob.position", "expected a vector"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
