@@ -18,6 +18,12 @@ Object::~Object() {
   components_.clear();
 }
 
+int Object::layer() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->layer_ >= 0) return o->layer_;
+  return 0;
+}
+
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;
@@ -180,6 +186,7 @@ void cloneInto(const Object& from, Object& to, RefRemap& map) {
   to.transform().setLocalEuler(from.transform().localEuler());
   to.transform().setLocalScale(from.transform().localScale());
   if (from.survivesSceneChange()) to.markSurviveSceneChange();
+  if (from.hasOwnLayer()) to.setLayer(from.layer());
   for (auto& c : from.components()) {
     const TypeInfo& t = c->typeInfo();
     if (!t.clone) throw std::logic_error("component type " + t.name + " cannot be copied");

@@ -2,6 +2,7 @@
 // Scene objects: a name, an active flag, a transform, ordered children and ordered components.
 // An object outside any scene (a loaded template) is a prototype: its components never run.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ class Object {
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
+
+  // Drawing layers (0 to 31), which cameras pick by their culling mask. An object without a layer of its own
+  // is on its parent's; the scene's top is on layer 0, so by default everything is.
+  static constexpr int kLayerCount = 32;
+  int layer() const;
+  bool hasOwnLayer() const { return layer_ >= 0; }
+  // Outside 0..31 the object goes back to its parent's layer.
+  void setLayer(int layer) { layer_ = layer >= 0 && layer < kLayerCount ? static_cast<int8_t>(layer) : -1; }
 
   // Hierarchy.
   Object* parent() const { return parent_; }
@@ -97,6 +106,7 @@ class Object {
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   bool surviveSceneChange_ = false;
+  int8_t layer_ = -1;  // -1: the parent's
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform transform_;

@@ -63,8 +63,8 @@ struct NodeReader {
   std::unique_ptr<Object> read(const nlohmann::json& j, const std::string& defaultName) {
     if (!j.is_object()) ctx.fail(std::string("expected an object node, got ") + j.type_name());
     static const char* known[] = {
-        "name",       "active",   "position", "rotation", "scale", "surviveSceneChange",
-        "components", "children", "template", "override"};
+        "name",  "active",     "position", "rotation", "scale",   "surviveSceneChange",
+        "layer", "components", "children", "template", "override"};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
           std::end(known)) {
@@ -89,6 +89,13 @@ struct NodeReader {
       obj->setName(n->get<std::string>());
     }
     readPlacement(j, *obj);
+    if (auto it = j.find("layer"); it != j.end()) {
+      ReadContext::Scope s(ctx, "layer");
+      int layer = 0;
+      typeDescOf<int>().read(&layer, *it, ctx);
+      if (layer < 0 || layer >= Object::kLayerCount) ctx.fail("a layer is a number from 0 to 31");
+      obj->setLayer(layer);
+    }
     bool survive = false;
     readField(j, "surviveSceneChange", survive);
     if (survive) obj->markSurviveSceneChange();

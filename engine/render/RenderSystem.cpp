@@ -73,16 +73,16 @@ const DrawList& RenderSystem::buildFrame() {
   const Screen& screen = screenOf(engine_);
   list_.clear();
   ui_.layout(engine_.scene(), screen);
-  drawWorld(screen);
   ui_.collect(engine_.scene(), screen);
-  ui_.emit(list_, screen);
+  draw(screen);
   ui_.emitLabels(list_);
   return list_;
 }
 
-void RenderSystem::collectWorld(Object& o, const SortingGroup* group, int groupOrder, int groupSeq,
+void RenderSystem::collectWorld(Object& o, int layer, const SortingGroup* group, int groupOrder, int groupSeq,
                                 int& seq) {
   if (!o.activeSelf()) return;
+  if (o.hasOwnLayer()) layer = o.layer();
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
     if (auto* g = dynamic_cast<SortingGroup*>(c.get()); g && !group) {
@@ -96,21 +96,18 @@ void RenderSystem::collectWorld(Object& o, const SortingGroup* group, int groupO
     if (auto* d = dynamic_cast<const WorldDrawable*>(c.get())) {
       const int s = seq++;
       if (group)
-        world_.push_back({d, groupOrder, groupSeq, d->drawSortingOrder(), s});
+        world_.push_back({d, groupOrder, groupSeq, d->drawSortingOrder(), s, layer});
       else
-        world_.push_back({d, d->drawSortingOrder(), s, 0, s});
-    } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
-      cameras_.push_back(cam);
+        world_.push_back({d, d->drawSortingOrder(), s, 0, s, layer});
     }
   }
-  for (auto& child : o.children()) collectWorld(*child, group, groupOrder, groupSeq, seq);
+  for (auto& child : o.children()) collectWorld(*child, layer, group, groupOrder, groupSeq, seq);
 }
 
-void RenderSystem::drawWorld(const Screen& screen) {
+void RenderSystem::draw(const Screen& screen) {
   world_.clear();
-  cameras_.clear();
   int seq = 0;
-  for (auto& child : engine_.scene().root().children()) collectWorld(*child, nullptr, 0, 0, seq);
+  for (auto& child : engine_.scene().root().children()) collectWorld(*child, 0, nullptr, 0, 0, seq);
   // Sequence numbers are unique, so a plain sort keeps hierarchy order without a buffer.
   std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
     if (a.order != b.order) return a.order < b.order;
@@ -118,17 +115,18 @@ void RenderSystem::drawWorld(const Screen& screen) {
     if (a.inner != b.inner) return a.inner < b.inner;
     return a.seq < b.seq;
   });
-  // Few cameras: an insertion sort keeps hierarchy order among equal depths, without a buffer.
-  for (size_t i = 1; i < cameras_.size(); ++i)
-    for (size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j)
-      std::swap(cameras_[j - 1], cameras_[j]);
+  const std::vector<Camera*>& cameras = ui_.cameras();  // in drawing order
   WorldEmitter em(list_, screen);
-  if (cameras_.empty()) list_.clearScreen({0, 0, 0, 1});
-  for (const Camera* cam : cameras_) {
+  if (cameras.empty()) list_.clearScreen({0, 0, 0, 1});
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Camera* cam = cameras[i];
     if (cam->clearBackground) list_.clearScreen(cam->backgroundColor);
     em.setCamera(*cam);
-    for (const WorldItem& it : world_) it.drawable->emitDraw(em);
+    for (const WorldItem& it : world_)
+      if (cam->cullingMask.contains(it.layer)) it.drawable->emitDraw(em);
+    ui_.emit(list_, screen, static_cast<int>(i));
   }
+  ui_.emit(list_, screen, static_cast<int>(cameras.size()));
 }
 
 }  // namespace engine

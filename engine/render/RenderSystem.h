@@ -1,7 +1,8 @@
 #pragma once
 // The draw pass. Each frame (Phase::Draw) it lays out the interface and, when a painter is set (a window),
-// builds the frame's draw list and paints it: the world through every enabled camera in depth order, then the
-// canvases by sorting order, then the immediate-mode labels on top. Headless runs build the list only for
+// builds the frame's draw list and paints it: through every enabled camera in depth order, the world's
+// layers in its culling mask and then the canvases bound to it; then the other canvases by sorting order,
+// then the immediate-mode labels on top. Headless runs build the list only for
 // screenshots.
 //
 // The system is also an engine service: engine.service<RenderSystem>().
@@ -63,16 +64,16 @@ class RenderSystem : public FrameSystem {
   struct WorldItem {
     const WorldDrawable* drawable;
     int order, groupSeq, inner, seq;
+    int layer;
   };
-  void collectWorld(Object& o, const SortingGroup* group, int groupOrder, int groupSeq, int& seq);
-  void drawWorld(const Screen& screen);
+  void collectWorld(Object& o, int layer, const SortingGroup* group, int groupOrder, int groupSeq, int& seq);
+  void draw(const Screen& screen);
 
   Engine& engine_;
   Painter* painter_ = nullptr;
   DrawList list_;
   ui::UiFrame ui_;
   std::vector<WorldItem> world_;
-  std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

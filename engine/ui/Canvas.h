@@ -4,8 +4,13 @@
 // placed in reference units and lands in screen pixels. Canvases are drawn after the world, lower sorting
 // orders first, equal orders in hierarchy order. A nested canvas draws with its parent unless it overrides
 // the sorting order.
+//
+// A root canvas bound to a camera is drawn in that camera's turn instead, right after the camera's world,
+// and only while the camera is enabled and its culling mask holds the canvas object's layer; so the world of
+// a later camera can cover it. Pointer input follows the same order.
 
 #include "engine/core/Core.h"
+#include "engine/render/Camera.h"
 
 namespace engine::ui {
 
@@ -14,9 +19,12 @@ class Canvas : public Component {
  public:
   int sortingOrder = 0;
   bool overrideSorting = false;  // nested canvases only: draw as a canvas of its own, at `sortingOrder`
+  Handle<Camera> camera;         // root canvases only: none draws over every camera
 
   static void describe(TypeBuilder<Canvas>& t) {
-    t.field("sortingOrder", &Canvas::sortingOrder).field("overrideSorting", &Canvas::overrideSorting);
+    t.field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("camera", &Canvas::camera);
   }
 
   bool isRoot() const;

@@ -60,9 +60,13 @@ void UiFrame::collect(Scene& scene, const Screen& screen) {
   seq_ = 0;
   batches_ = 0;
   screenHeight_ = screen.height();
-  for (auto& child : scene.root().children()) collectNode(*child, UiNode{}, false, screen);
+  Camera::inDrawOrder(scene, cameras_);
+  UiNode top;
+  top.cameraTurn = static_cast<int>(cameras_.size());
+  for (auto& child : scene.root().children()) collectNode(*child, top, false, screen);
   // Every node has its own sequence number, so a plain sort is stable (and needs no buffer).
   std::sort(nodes_.begin(), nodes_.end(), [](const UiNode& a, const UiNode& b) {
+    if (a.cameraTurn != b.cameraTurn) return a.cameraTurn < b.cameraTurn;
     if (a.batchOrder != b.batchOrder) return a.batchOrder < b.batchOrder;
     if (a.batchSeq != b.batchSeq) return a.batchSeq < b.batchSeq;
     return a.seq < b.seq;
@@ -75,6 +79,13 @@ void UiFrame::collectNode(Object& o, UiNode state, bool underCanvas, const Scree
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
     if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+      if (!underCanvas && canvas->camera.unchecked()) {
+        // Bound to a camera: drawn in its turn, or not at all while it does not draw this layer.
+        const Camera* cam = canvas->camera.get();
+        auto it = std::find(cameras_.begin(), cameras_.end(), cam);
+        if (!cam || it == cameras_.end() || !cam->cullingMask.contains(o.layer())) return;
+        state.cameraTurn = static_cast<int>(it - cameras_.begin());
+      }
       if (!underCanvas || canvas->overrideSorting) {
         state.batchOrder = canvas->sortingOrder;
         state.batchSeq = batches_++;
@@ -129,10 +140,10 @@ Graphic* UiFrame::raycast(Vec2 screen) const {
   return nullptr;
 }
 
-void UiFrame::emit(DrawList& list, const Screen& screen) const {
+void UiFrame::emit(DrawList& list, const Screen& screen, int cameraTurn) const {
   UiEmitter em(list, screen.height());
   for (const UiNode& n : nodes_) {
-    if (n.alpha <= 0) continue;
+    if (n.cameraTurn != cameraTurn || n.alpha <= 0) continue;
     em.begin(n.graphic->object().transform().worldMatrix(), n.alpha, n.clip);
     n.graphic->emitDraw(em);
   }

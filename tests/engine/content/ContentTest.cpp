@@ -132,6 +132,8 @@ TEST(Content, NamesRelativeReferencesAndPoses) {
   EXPECT_EQ(pp->notes[0].at.get(), root);
   rp->onDone.invoke();
   EXPECT_EQ(panel->getComponent<Probe>()->kind, Kind::Even) << "a callback target and argument by name";
+  EXPECT_EQ(title->layer(), 3) << "on its parent's layer";
+  EXPECT_EQ(root->layer(), 0);
 
   Object* arm = root->find("Arm");
   Object* knob = root->find("Arm/Knob");
@@ -198,6 +200,7 @@ TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
       {"Bad/DanglingRelative", "Bad/DanglingRelative.json", "children[0].components[0].fields.target",
        "dangling reference './Nope'"},
       {"Bad/WrongPose", "Bad/WrongPose.json", "children[0].override.Knob.position", "expected a vector"},
+      {"Bad/WrongLayer", "Bad/WrongLayer.json", "children[0].layer", "a layer is a number from 0 to 31"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
