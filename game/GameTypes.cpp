@@ -4,7 +4,9 @@
 #include "game/audio/SoundController.h"
 #include "game/core/CoreTypes.h"
 #include "game/play/LevelManager.h"
+#include "game/room/GiftPopup.h"
 #include "game/ui/Menu.h"
+#include "game/ui/ResultTypes.h"
 
 namespace Kaveli::Quarn {
 
@@ -14,6 +16,8 @@ void registerGameComponents(engine::Registry& registry) {
   registerCoreComponents(registry);
   registerLevelComponents(registry);
   registerMenuComponents(registry);
+  registerResultComponents(registry);
+  registerGiftComponents(registry);
   registerSoundComponents(registry);
 }
 

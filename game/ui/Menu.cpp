@@ -18,10 +18,15 @@
 #include "game/core/SectionSettings.h"
 #include "game/core/TaskUtil.h"
 #include "game/core/Utils.h"
+#include "game/room/GiftPopup.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/FPSDisplay.h"
+#include "game/ui/FailPopup.h"
 #include "game/ui/Popup.h"
+#include "game/ui/RatingPopup.h"
 #include "game/ui/UIInfoNotice.h"
+#include "game/ui/UnlockPremiumPopup.h"
+#include "game/ui/WinPopup.h"
 
 namespace Kaveli::Quarn {
 
@@ -64,6 +69,11 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("isEnibleClickSettingButton", &Menu::isEnibleClickSettingButton);
   // ---- the popups ----
   t.field("selectStagePopup", &Menu::selectStagePopup);
+  t.field("failPopup", &Menu::failPopup);
+  t.field("winPopup", &Menu::winPopup);
+  t.field("ratingPopup", &Menu::ratingPopup);
+  t.field("giftPopup", &Menu::giftPopup);
+  t.field("unlockPremiumPopup", &Menu::unlockPremiumPopup);
   // ----
   t.field("panel", &Menu::panel);
   t.field("infoNotice", &Menu::infoNotice);

@@ -24,6 +24,11 @@ class Text;
 namespace Kaveli::Quarn {
 
 class Popup;
+class FailPopup;
+class WinPopup;
+class RatingPopup;
+class GiftPopup;
+class UnlockPremiumPopup;
 class UIInfoNotice;
 class BannerLoadedEvent;
 
@@ -52,6 +57,11 @@ class Menu : public engine::Component {
 
   // ---- the popups, opened through the menu ----
   engine::Handle<Popup> selectStagePopup;
+  engine::Handle<FailPopup> failPopup;
+  engine::Handle<WinPopup> winPopup;
+  engine::Handle<RatingPopup> ratingPopup;
+  engine::Handle<GiftPopup> giftPopup;
+  engine::Handle<UnlockPremiumPopup> unlockPremiumPopup;
 
   engine::Handle<engine::ui::Image> panel;  // the fade panel, full screen
   engine::Handle<UIInfoNotice> infoNotice;  // must be set

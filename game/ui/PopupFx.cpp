@@ -1,0 +1,76 @@
+#include "game/ui/PopupFx.h"
+
+#include "engine/tween/DrawableTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "game/ui/Popup.h"
+
+namespace Kaveli::Quarn::PopupFx {
+
+engine::TweenSystem& Tweens(const engine::Component& owner) {
+  return engine::tweens(owner.engine());
+}
+
+void Show(engine::Object* part, bool shown) {
+  if (part) part->setActive(shown);
+}
+
+void SetScale(engine::Object* part, float scale) {
+  if (part) part->transform().setLocalScale({scale, scale, scale});
+}
+
+void SetAlpha(engine::Object* part, float alpha) {
+  if (!part) return;
+  if (auto* group = part->getComponent<engine::ui::CanvasGroup>())
+    group->alpha = alpha;
+  else if (auto* graphic = part->getComponent<engine::ui::Graphic>())
+    graphic->color.a = alpha;
+}
+
+void SetLocalPosition(engine::Object* part, engine::Vec3 position) {
+  if (part) part->transform().setLocalPosition(position);
+}
+
+engine::Tween ScaleTo(engine::TweenSystem& tw, engine::Object* part, float to, float duration,
+                      engine::Ease ease) {
+  if (!part) return {};
+  return tw.scale(part, to, duration).setEase(ease);
+}
+
+engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha, float duration) {
+  if (!part) return {};
+  if (auto* group = part->getComponent<engine::ui::CanvasGroup>())
+    return engine::fade(tw, group, alpha, duration);
+  if (auto* graphic = part->getComponent<engine::ui::Graphic>())
+    return engine::fade(tw, graphic, alpha, duration);
+  return {};
+}
+
+void SetInteractable(engine::Object* part, bool interactable) {
+  if (!part) return;
+  if (auto* button = part->getComponent<engine::ui::Button>()) button->interactable = interactable;
+}
+
+engine::Tween Pulse(engine::TweenSystem& tw, engine::Object* part, float peak) {
+  if (!part) return {};
+  return tw.scale(part, peak, 1).setLoops(-1, engine::LoopType::Yoyo).setEase(engine::Ease::InOutQuad);
+}
+
+void SetSpriteNative(engine::ui::Image* image, const engine::Asset<engine::Sprite>& sprite) {
+  if (!image || !sprite.ptr) return;
+  image->setSprite(sprite.ptr, sprite.path);
+  image->setNativeSize();
+}
+
+Popup* FindPopup(const engine::Component& from, std::string_view typeName) {
+  engine::Scene* scene = from.scene();
+  return scene ? dynamic_cast<Popup*>(scene->findComponentByTypeName(typeName, true)) : nullptr;
+}
+
+std::string Percent(int value) {
+  return std::to_string(value) + "%";
+}
+
+}  // namespace Kaveli::Quarn::PopupFx

@@ -1,0 +1,12 @@
+#pragma once
+// The popups that close a level: win, fail, rating and premium unlock.
+
+namespace engine {
+class Registry;
+}
+
+namespace Kaveli::Quarn {
+
+void registerResultComponents(engine::Registry& registry);
+
+}  // namespace Kaveli::Quarn

@@ -1,0 +1,488 @@
+#include "game/ui/WinPopup.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/anim/SkeletonComponents.h"
+#include "engine/tween/DrawableTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/audio/SoundController.h"
+#include "game/core/Events.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/ObjTag.h"
+#include "game/core/SectionSettings.h"
+#include "game/core/TaskUtil.h"
+#include "game/play/LevelManager.h"
+#include "game/ui/Menu.h"
+#include "game/ui/PopupFx.h"
+#include "game/ui/RatingPopup.h"
+#include "game/ui/UnlockPremiumPopup.h"
+
+namespace Kaveli::Quarn {
+
+using Analytics::GameAnalytics;
+using engine::Ease;
+namespace fx = PopupFx;
+
+namespace {
+
+const GameConfig& Config() {
+  static const GameConfig defaults;
+  const auto* manager = GameConfigManager::Instance();
+  return manager ? manager->GameConfig() : defaults;
+}
+
+engine::Object* ObjectOf(engine::Component* c) {
+  return c ? c->objectPtr() : nullptr;
+}
+
+void PlaySound(engine::Asset<engine::AudioClip> SoundController::*clip) {
+  if (auto* sound = SoundController::instance) sound->PlaySfxIsExist(sound->*clip, 1.3f);
+}
+
+}  // namespace
+
+void WinPopup::describe(engine::TypeBuilder<WinPopup>& t) {
+  t.base<Popup>();
+  t.field("GameOverText", &WinPopup::GameOverText)
+      .field("ParentContinue", &WinPopup::ParentContinue)
+      .field("homeObj", &WinPopup::homeObj)
+      .field("nextLevelObj", &WinPopup::nextLevelObj)
+      .field("AvatarImage", &WinPopup::AvatarImage)
+      .field("titleSuccess", &WinPopup::titleSuccess)
+      .field("calander", &WinPopup::calander)
+      .field("gobtnHome", &WinPopup::gobtnHome)
+      .field("gobtnNext", &WinPopup::gobtnNext)
+      .field("gobtnRestart", &WinPopup::gobtnRestart)
+      .field("gobtnX2Coin", &WinPopup::gobtnX2Coin)
+      .field("gobtnPremium", &WinPopup::gobtnPremium)
+      .field("txtNamePremium", &WinPopup::txtNamePremium)
+      .field("bannerCoin", &WinPopup::bannerCoin)
+      .field("txtNextDrovak", &WinPopup::txtNextDrovak)
+      .field("txtNumberWatchVideoX", &WinPopup::txtNumberWatchVideoX)
+      .field("ListAvatar", &WinPopup::ListAvatar)
+      .field("fireWork", &WinPopup::fireWork)
+      .field("goGift", &WinPopup::goGift)
+      .field("imageslideGift", &WinPopup::imageslideGift)
+      .field("txtSlideGift", &WinPopup::txtSlideGift)
+      .field("imageItemFly", &WinPopup::imageItemFly);
+  t.runtime("isShow", &WinPopup::isShow)
+      .runtime("isEnibleClick", &WinPopup::isEnibleClick)
+      .runtime("isClickX2Ads", &WinPopup::isClickX2Ads)
+      .runtime("isShowgift", &WinPopup::isShowgift);
+  t.op("OnOpenSuccess", &WinPopup::OnOpenSuccess)
+      .op("Close", &WinPopup::Close)
+      .op("OnHomeButtonClick", &WinPopup::OnHomeButtonClick)
+      .op("OnNextLevelButtonClick", &WinPopup::OnNextLevelButtonClick)
+      .op("OnRestartLevelButtonClick", &WinPopup::OnRestartLevelButtonClick)
+      .op("OnPremiumButtonClick", &WinPopup::OnPremiumButtonClick)
+      .op("OnX2CoinButtonClick", &WinPopup::OnX2CoinButtonClick)
+      .op("HandleClicked", &WinPopup::HandleClicked)
+      .op("ShowUIBase", &WinPopup::ShowUIBase);
+}
+
+void WinPopup::onEnable() {
+  auto& ads = Ads::AdManagerFactory::GetAdManager();
+  ads.RewardedAdsToX2Coin.AddListener<&WinPopup::OnRewardAdsToX2Coin>(this);
+  ads.RewardedAdReady.AddListener<&WinPopup::OnRewardedAdsReady>(this);
+  ads.RewardedAdShowFailed.AddListener<&WinPopup::OnRewardedShowFail>(this);
+}
+
+void WinPopup::onDisable() {
+  auto& ads = Ads::AdManagerFactory::GetAdManager();
+  ads.RewardedAdsToX2Coin.RemoveListener<&WinPopup::OnRewardAdsToX2Coin>(this);
+  ads.RewardedAdReady.RemoveListener<&WinPopup::OnRewardedAdsReady>(this);
+  ads.RewardedAdShowFailed.RemoveListener<&WinPopup::OnRewardedShowFail>(this);
+}
+
+// ---- opening ----
+
+void WinPopup::OnOpen() {
+  Popup::OnOpen();
+  if (Menu* menu = Menu::instance.get()) {
+    menu->FadeInPanel(0.5f);
+    menu->HideAllUI();
+  }
+  if (auto* gm = GameManager::instance.get()) gm->isFailRestartLevel = false;
+
+  isEnibleClick = false;
+  fx::Show(goGift.get(), false);
+  fx::SetLocalPosition(goGift.get(), {355, 0, 0});
+  fx::SetScale(goGift.get(), 0);
+  fx::SetAlpha(goGift.get(), 0);
+  if (auto* bar = imageslideGift.get()) bar->fillAmount = 0;
+  fx::Show(ObjectOf(imageItemFly.get()), false);
+
+  auto& tw = fx::Tweens(*this);
+  fx::SetAlpha(&object(), 0);
+  fx::SetScale(&object(), 0.75f);
+  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
+  fx::FadeTo(tw, &object(), 1, 0.25f);
+
+  for (engine::Object* part : {fireWork.get(), gobtnRestart.get(), gobtnHome.get(), gobtnNext.get(),
+                               gobtnPremium.get(), ObjectOf(txtNextDrovak.get()), ObjectOf(calander.get())})
+    fx::Show(part, false);
+  if (auto* label = txtNumberWatchVideoX.get())
+    label->text = "X" + std::to_string(Config().numberWatchVideoX);
+
+  isShow = true;
+  blocks = static_cast<float>((level.id + 1) / 10);
+  ShowCalendarOrPortrait();
+
+  isClickX2Ads = false;
+  fx::Show(gobtnX2Coin.get(), true);
+  if (Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) {
+    fx::SetInteractable(gobtnX2Coin.get(), true);
+    StartX2Pulse(1.1f);
+  } else {
+    fx::SetInteractable(gobtnX2Coin.get(), false);
+  }
+  fx::Show(bannerCoin.get(), true);
+
+  TaskUtil::Schedule(
+      *this,
+      [] {
+        if (auto* gm = GameManager::instance.get())
+          gm->HandleUserCoinChanged(CoinChangeType::Earning, Config().coinWinLevel);
+        GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_NO_ADS);
+      },
+      3);
+  TaskUtil::Schedule(
+      *this, [this] { fx::Show(fireWork.get(), true); }, 1);
+
+  fx::Show(GameOverText.get(), true);
+  fx::SetScale(GameOverText.get(), 10);
+  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
+  PlaySound(&SoundController::StageSuccess);
+  fx::Show(ParentContinue.get(), false);
+
+  TaskUtil::Schedule(
+      *this, [this] { ShowContinuePanel(); }, 2);
+  GameAnalytics::LogCompleteLevel(level.id);
+}
+
+void WinPopup::ShowCalendarOrPortrait() {
+  if ((level.id + 1) % 10 != 0) {
+    fx::Show(ObjectOf(AvatarImage.get()), false);
+    const int daysLeft = 10 - level.id % 10;
+    PlayAnimCalendar(CALENDAR_ANIM_PREFIX + std::to_string(daysLeft), 2.5f);
+    return;
+  }
+  engine::Object* avatar = ObjectOf(AvatarImage.get());
+  fx::Show(avatar, true);
+  fx::SetScale(avatar, 0);
+  fx::ScaleTo(fx::Tweens(*this), avatar, 1, 0.5f, Ease::OutBack);
+  const size_t k = static_cast<size_t>(blocks);
+  if (k >= 1 && k - 1 < ListAvatar.size()) fx::SetSpriteNative(AvatarImage.get(), ListAvatar[k - 1]);
+  TaskUtil::Schedule(
+      *this, [this] { SwapPortrait(); }, 5);
+}
+
+void WinPopup::SwapPortrait() {
+  fx::Show(ObjectOf(txtNextDrovak.get()), true);
+  engine::Object* avatar = ObjectOf(AvatarImage.get());
+  if (!avatar) return;
+  engine::Handle<WinPopup> self(this);
+  fx::FadeTo(fx::Tweens(*this), avatar, 0, 0.5f).onComplete([self] {
+    WinPopup* popup = self.get();
+    engine::ui::Image* image = popup ? popup->AvatarImage.get() : nullptr;
+    if (!image) return;
+    // A list without the next portrait keeps the one on screen.
+    const size_t k = static_cast<size_t>(popup->blocks);
+    if (k < popup->ListAvatar.size()) fx::SetSpriteNative(image, popup->ListAvatar[k]);
+    auto& tw = fx::Tweens(*popup);
+    engine::Object* obj = &image->object();
+    fx::SetScale(obj, 10);
+    fx::FadeTo(tw, obj, 0, 0.01f).onComplete([self] {
+      if (WinPopup* p = self.get())
+        if (auto* img = p->AvatarImage.get()) fx::FadeTo(fx::Tweens(*p), &img->object(), 1, 0.5f);
+    });
+    fx::ScaleTo(tw, obj, 1, 0.5f, Ease::InFlash);
+  });
+}
+
+void WinPopup::PlayAnimCalendar(const std::string& normalAnim, float timedelay) {
+  TaskUtil::Schedule(
+      *this,
+      [this, normalAnim] {
+        engine::SkeletonGraphic* calendar = calander.get();
+        if (!calendar) return;
+        calendar->object().setActive(true);
+        if (auto* state = calendar->state()) {
+          state->clearTracks();
+          state->setAnimation(0, normalAnim, false);
+        }
+      },
+      timedelay);
+}
+
+// 2 s: the result panel.
+void WinPopup::ShowContinuePanel() {
+  fx::Show(GameOverText.get(), false);
+  auto& tw = fx::Tweens(*this);
+  fx::Show(ParentContinue.get(), true);
+  fx::SetAlpha(ParentContinue.get(), 0);
+  fx::FadeTo(tw, ParentContinue.get(), 1, 0.25f);
+  PlaySound(&SoundController::LevelSuccess);
+
+  if (Menu* menu = Menu::instance.get()) {
+    menu->SetCoinMode(CoinMode::DisplayOnly);
+    fx::SetScale(menu->Coin.get(), 0);
+    fx::ScaleTo(tw, menu->Coin.get(), 1, 0.5f, Ease::OutBack);
+  }
+
+  TaskUtil::Schedule(
+      *this, [this] { OfferRatingAndPremium(); }, 1);
+
+  const auto* gm = GameManager::instance.get();
+  const bool replay = gm && level.id < gm->levelDataNormal.LastWin;
+  if (replay || SectionSettings::GetHasshowGift(level.id)) {
+    fx::Show(goGift.get(), false);
+    ShowUIBase();
+    isEnibleClick = true;
+    return;
+  }
+  ShowUIBase();
+  isShowgift = false;
+  TaskUtil::Schedule(
+      *this, [this] { StartGiftBar(); }, 1.5f);
+}
+
+// 3 s: the rating question and the premium story this win unlocks.
+void WinPopup::OfferRatingAndPremium() {
+  Menu* menu = Menu::instance.get();
+  const int32_t stepRate = Config().stepRate;
+  // A step of 0 or less would divide by zero: no rating offer then.
+  if (stepRate > 0 && (level.id + 1) % stepRate == 0 && !SectionSettings::HasRate())
+    if (RatingPopup* rating = menu ? menu->ratingPopup.get() : nullptr) rating->OnOpen();
+
+  auto* gm = GameManager::instance.get();
+  if (!gm || !gm->IsShowPremium) return;
+  if (level.id < gm->levelDataNormal.LastWin || SectionSettings::GetHasShowUnlocPremium(level.id)) return;
+  for (PremiumObj& story : gm->premium.ListPremium) {
+    if (story.GetLevelUnlock() != level.id + 1) continue;
+    if (UnlockPremiumPopup* unlock = menu ? menu->unlockPremiumPopup.get() : nullptr) {
+      unlock->currentPremium = &story;
+      unlock->OnOpen();
+    }
+    SectionSettings::SetHasShowUnlocPremium(level.id);
+    return;
+  }
+}
+
+// 4.5 s: Home, Next, Restart and the premium button.
+void WinPopup::ShowUIBase() {
+  TaskUtil::Schedule(
+      *this,
+      [this] {
+        auto& tw = fx::Tweens(*this);
+        float delay = 0;
+        for (engine::Object* button : {gobtnHome.get(), gobtnNext.get(), gobtnRestart.get()}) {
+          fx::Show(button, true);
+          fx::SetScale(button, 0);
+          fx::ScaleTo(tw, button, 1, 0.5f, Ease::OutBack).setDelay(delay);
+          delay += 0.25f;
+        }
+        SetUpPremiumButton();
+      },
+      2.5f);
+}
+
+void WinPopup::SetUpPremiumButton() {
+  const auto* gm = GameManager::instance.get();
+  if (!gm) return;
+  // The premium stories come with their own popup; without it the button stays hidden.
+  const bool canOpen = fx::FindPopup(*this, "PremiumPopup") != nullptr;
+  bool matched = false;
+  for (const PremiumObj& story : gm->premium.ListPremium) {
+    if (gm->levelDataNormal.LastWin < story.GetLevelUnlock() - 1) continue;
+    matched = true;
+    fx::Show(gobtnPremium.get(), gm->IsShowPremium && canOpen);
+    if (auto* name = txtNamePremium.get()) {
+      name->text = story.GetNamePremium();
+      name->color = engine::Color{1, 1, 1, 1};
+    }
+    if (engine::Object* button = gobtnPremium.get()) {
+      if (auto* image = button->getComponent<engine::ui::Image>()) {
+        const SpriteAsset picture = story.GetSpriteUIHome();
+        image->setSprite(picture.ptr, picture.path);
+      }
+      fx::SetInteractable(button, true);
+    }
+  }
+  if (!matched) fx::Show(gobtnPremium.get(), false);
+}
+
+// ---- the stage-success display between two stages ----
+
+void WinPopup::OnOpenSuccess(int32_t id) {
+  Popup::OnOpen();
+  if (Menu* menu = Menu::instance.get()) {
+    menu->FadeInPanel(0.5f);
+    menu->HideAllUI();
+  }
+  auto& tw = fx::Tweens(*this);
+  fx::SetAlpha(&object(), 0);
+  fx::SetScale(&object(), 0.75f);
+  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
+  fx::FadeTo(tw, &object(), 1, 0.25f);
+  fx::Show(ParentContinue.get(), false);
+  fx::Show(GameOverText.get(), true);
+  fx::SetScale(GameOverText.get(), 10);
+  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
+  PlaySound(&SoundController::StageSuccess);
+  TaskUtil::Schedule(
+      *this,
+      [this, id] {
+        // The fade panel stays as it is: the stage flow decides what comes next.
+        Popup::OnClose();
+        Signals::Get<StartNextStageEvent>().Dispatch(id);
+      },
+      2);
+}
+
+// ---- closing and the buttons ----
+
+void WinPopup::OnClose() {
+  Close();
+}
+
+void WinPopup::Close() {
+  isShow = false;
+  engine::Handle<WinPopup> self(this);
+  engine::Tween fade = fx::FadeTo(fx::Tweens(*this), &object(), 0, 0.01f);
+  auto finish = [self] {
+    WinPopup* popup = self.get();
+    if (!popup) return;
+    if (Menu* menu = Menu::instance.get()) menu->FadeOutPanel();
+    popup->Popup::OnClose();
+  };
+  if (fade)
+    fade.onComplete(finish);
+  else
+    finish();
+}
+
+void WinPopup::OnHomeButtonClick() {
+  if (!AllowsClicks()) return;
+  if (Menu* menu = Menu::instance.get()) menu->ReturnHome(true);
+  OnClose();
+}
+
+void WinPopup::OnPremiumButtonClick() {
+  if (!AllowsClicks()) return;
+  Popup* stories = fx::FindPopup(*this, "PremiumPopup");
+  if (Menu* menu = Menu::instance.get()) menu->ReturnHome(true);
+  OnClose();
+  if (stories) stories->OnOpen();
+}
+
+void WinPopup::OnRestartLevelButtonClick() {
+  if (!AllowsClicks()) return;
+
+  OnClose();
+}
+
+void WinPopup::OnNextLevelButtonClick() {
+  if (!AllowsClicks()) return;
+  const auto* gm = GameManager::instance.get();
+  const int32_t next = gm ? gm->levelDataNormal.Current + 1 : 1;
+  if (engine().resources().exists(ObjTag::PATHNORMAL + std::to_string(next))) {
+    OnClose();
+    return;
+  }
+}
+
+// ---- the coin multiplier ----
+
+void WinPopup::StartX2Pulse(float peak) {
+  // One pulse at a time: a pulse left from an earlier opening would fight this one over the scale.
+  if (tweener) {
+    tweener.kill();
+    fx::SetScale(gobtnX2Coin.get(), 1);
+  }
+  tweener = fx::Pulse(fx::Tweens(*this), gobtnX2Coin.get(), peak);
+}
+
+void WinPopup::OnX2CoinButtonClick() {
+  const auto* gm = GameManager::instance.get();
+  if (gm && gm->IsTestApp) return;
+  HandleClicked();
+}
+
+void WinPopup::HandleClicked() {
+  Ads::AdManagerFactory::GetAdManager().ShowAdsToX2Coin();
+}
+
+void WinPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
+  const GameConfig& config = Config();
+  // The video pays the multiplied bonus less the level's coins, which the popup pays anyway.
+  const int64_t bonus = int64_t{config.coinVideoAdsOnWin} * config.numberWatchVideoX - config.coinWinLevel;
+  const auto change = static_cast<int32_t>(
+      std::clamp<int64_t>(bonus, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  auto* gm = GameManager::instance.get();
+  if (gm) gm->HandleUserCoinChanged(CoinChangeType::Earning, change);
+  fx::Show(bannerCoin.get(), false);
+  isClickX2Ads = true;
+  fx::SetInteractable(gobtnX2Coin.get(), false);
+  if (tweener) tweener.kill();
+  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_ADS);
+  const int levelId = gm ? gm->GetLevelId() : 1;
+  GameAnalytics::LogWatchAds(levelId, Ads::AAdManager::VIEW_ADS_TO_X2_COIN);
+  GameAnalytics::SendRewaredAdViewToAttribution(levelId);
+}
+
+void WinPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
+  if (isClickX2Ads || !Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) return;
+  fx::SetInteractable(gobtnX2Coin.get(), true);
+  StartX2Pulse(1.05f);
+}
+
+void WinPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
+  isClickX2Ads = false;
+  if (tweener) tweener.kill();
+  if (!Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) return;
+  fx::SetInteractable(gobtnX2Coin.get(), true);
+  StartX2Pulse(1.05f);
+}
+
+// ---- a won decor item flies to Home ----
+
+void WinPopup::ItemRoomFly(const engine::Asset<engine::Sprite>& sprite) {
+  engine::ui::Image* icon = imageItemFly.get();
+  if (!icon) return;
+  icon->setSprite(sprite.ptr, sprite.path);
+  engine::Object* obj = &icon->object();
+  auto& tw = fx::Tweens(*this);
+  fx::FadeTo(tw, obj, 1, 0.01f);
+  fx::SetLocalPosition(obj, {0, 150, 0});
+  fx::SetScale(obj, 1);
+  fx::ScaleTo(tw, obj, 0.4f, 0.5f).setDelay(0.5f);
+  obj->setActive(true);
+  TaskUtil::Schedule(
+      *this,
+      [this] {
+        engine::ui::Image* flying = imageItemFly.get();
+        engine::Object* home = gobtnHome.get();
+        if (!flying || !home) return;
+        auto& tw = fx::Tweens(*this);
+        engine::Object* item = &flying->object();
+        tw.jump(item, home->transform().position(), 1, 1, 1).setDelay(0.25f);
+        const engine::Vec3 rest = home->transform().localScale();
+        engine::Handle<engine::Object> homeHandle(home);
+        tw.scale(home, engine::Vec3{rest.x * 1.25f, rest.y * 1.25f, 0}, 0.15f)
+            .setDelay(0.75f)
+            .onComplete([homeHandle, rest, system = &tw] {
+              if (engine::Object* h = homeHandle.get()) system->scale(h, rest, 0.05f);
+            });
+        fx::ScaleTo(tw, item, 0, 1).setDelay(0.75f);
+        fx::FadeTo(tw, item, 0, 0.25f).setDelay(0.75f);
+      },
+      1);
+}
+
+}  // namespace Kaveli::Quarn
