@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/play/LevelManager.h"
 #include "game/room/GiftPopup.h"
+#include "game/room/RoomTypes.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ResultTypes.h"
 
@@ -19,6 +20,7 @@ void registerGameComponents(engine::Registry& registry) {
   registerResultComponents(registry);
   registerGiftComponents(registry);
   registerSoundComponents(registry);
+  registerRoomComponents(registry);
 }
 
 }  // namespace Kaveli::Quarn

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  librsvg2-dev libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei
+  librsvg2-dev libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-noto-cjk
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev libboost-dev libsigc++-3.0-dev

@@ -6,6 +6,7 @@
 #include "engine/store/RecordJson.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/analytics/GameAnalytics.h"
+#include "game/core/EarnedCoinsView.h"
 #include "game/core/Events.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Reconcile.h"
@@ -104,7 +105,8 @@ void GameManager::onCreate() {
   const float ppu = Menu::instance ? Menu::instance->ReferencePixelsPerUnit() : 100.0f;
   mainCameraOthorSize = Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(engine()), ppu);
 
-  reviewClient = engine::Handle<engine::InAppReviewClient>(object().getComponent<engine::InAppReviewClient>());
+  reviewClient =
+      engine::Handle<engine::InAppReviewClient>(object().getComponent<engine::InAppReviewClient>());
 }
 
 void GameManager::onStep() {
@@ -171,9 +173,7 @@ void GameManager::HandleUserCoinChanged(CoinChangeType type, int32_t change) {
   if (type == CoinChangeType::Earning) {
     // The coins fly to the counter and each landing icon dispatches its share of UserCoinChangedEvent; the
     // saved balance changes at once.
-    // TODO(fly): FlyViewManager::instance->SetTargetTran(menu coin text), FlyObjParent <- the menu's
-    // transform, CollectInCenter(change, ObjectFlyType::Coin, no callback), once the fly-to-counter effect
-    // exists.
+    if (auto* view = EarnedCoinsView::Current()) view->ShowEarnedCoins(change);
     userData.UpdateMoney(change);
   } else {
     userData.UpdateMoney(change);
@@ -207,8 +207,10 @@ void GameManager::SavePremium() {
 }
 
 void GameManager::RequestInAppReview() {
-  if (auto* client = reviewClient.get()) client->RequestReviewFlow();
-  else engine().log().write("No in-app review client on the game manager's object");
+  if (auto* client = reviewClient.get())
+    client->RequestReviewFlow();
+  else
+    engine().log().write("No in-app review client on the game manager's object");
 }
 
 bool GameManager::AnalyticsAppIsReady() const {

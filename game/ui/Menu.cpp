@@ -19,9 +19,12 @@
 #include "game/core/TaskUtil.h"
 #include "game/core/Utils.h"
 #include "game/room/GiftPopup.h"
+#include "game/room/RoomMainController.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/FPSDisplay.h"
 #include "game/ui/FailPopup.h"
+#include "game/ui/FlyViewManager.h"
+#include "game/ui/ObjFly.h"
 #include "game/ui/Popup.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/UIInfoNotice.h"
@@ -75,6 +78,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("giftPopup", &Menu::giftPopup);
   t.field("unlockPremiumPopup", &Menu::unlockPremiumPopup);
   // ----
+  t.runtime("roomMainController", &Menu::roomMainController);
   t.field("panel", &Menu::panel);
   t.field("infoNotice", &Menu::infoNotice);
   t.runtime("isPlayingAnimShow", &Menu::isPlayingAnimShow);
@@ -183,6 +187,7 @@ void Menu::LoadFirstMenu() {
   if (SectionSettings::HasTutorial() || (gm && gm->levelDataNormal.LastWin != 0)) {
     OnShowMain();
     OnUpdateShowCoin(0);
+    AddMainRoomToHomeView();
     return;
   }
   // First run: straight into the first level.
@@ -340,13 +345,23 @@ void Menu::ReturnHome(bool isShowUi) {
     OnShowMain();
   }
   OnUpdateShowCoin(0);
+  AddMainRoomToHomeView();
   ads().HideBannerAd();
 }
 
 void Menu::OnShowTutDecor() {
   if (auto* gm = GameManager::instance.get()) gm->currentState = GameState::UI;
   OnUpdateShowCoin(0);
+  AddMainRoomToHomeView();
   ads().HideBannerAd();
+}
+
+void Menu::AddMainRoomToHomeView() {
+  auto* parent = ParentLevel.get();
+  if (!parent) return;
+  for (size_t i = parent->childCount(); i-- > 0;) parent->child(i)->destroy();
+  engine::Object* room = scene()->instantiate(std::string_view(LevelMain), parent);
+  roomMainController = room ? room->getComponent<RoomMainController>() : nullptr;
 }
 
 // ---- the fade panel ----
@@ -469,6 +484,8 @@ void registerMenuComponents(engine::Registry& registry) {
   registry.add<BaseButton>();
   registry.add<UIInfoNotice>();
   registry.add<FPSDisplay>();
+  registry.add<ObjFly>();
+  registry.add<FlyViewManager>();
 }
 
 }  // namespace Kaveli::Quarn

@@ -29,6 +29,7 @@ class WinPopup;
 class RatingPopup;
 class GiftPopup;
 class UnlockPremiumPopup;
+class RoomMainController;
 class UIInfoNotice;
 class BannerLoadedEvent;
 
@@ -63,8 +64,9 @@ class Menu : public engine::Component {
   engine::Handle<GiftPopup> giftPopup;
   engine::Handle<UnlockPremiumPopup> unlockPremiumPopup;
 
-  engine::Handle<engine::ui::Image> panel;  // the fade panel, full screen
-  engine::Handle<UIInfoNotice> infoNotice;  // must be set
+  engine::Handle<RoomMainController> roomMainController;  // the home room now shown
+  engine::Handle<engine::ui::Image> panel;                // the fade panel, full screen
+  engine::Handle<UIInfoNotice> infoNotice;                // must be set
   bool isPlayingAnimShow = false;           // the entrance animation runs; home buttons are blocked
   bool hasAdjustedChooseStagePosY = false;  // the choice popup was raised above the banner
   BannerLoadedEvent* bannerLoadedEvent = nullptr;
@@ -97,6 +99,8 @@ class Menu : public engine::Component {
 
   void ReturnHome(bool isShowUi);
   void OnShowTutDecor();
+  // A new home room from LevelMain under ParentLevel, in place of whatever was there.
+  void AddMainRoomToHomeView();
 
   // ---- the fade panel ----
   void FadeInPanel(float value);

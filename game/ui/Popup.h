@@ -22,6 +22,4 @@ class Popup : public engine::Component {
   virtual bool IsOpening() const;
 };
 
-void registerPopupComponents(engine::Registry& registry);
-
 }  // namespace Kaveli::Quarn

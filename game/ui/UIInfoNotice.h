@@ -43,6 +43,4 @@ class UIInfoNotice : public engine::Component {
   void OnSequenceEnd();
 };
 
-void registerNoticeComponents(engine::Registry& registry);
-
 }  // namespace Kaveli::Quarn
