@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoader.h"
+#include "engine/core/MathCodecs.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "engine/core/MathCodecs.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/Reflect.h"
 

@@ -9,7 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RefCodecs.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -115,12 +117,6 @@ class Object {
   Lifetime lifetime_;
 };
 
-}  // namespace engine
-
-#include "engine/core/Component.h"
-
-namespace engine {
-
 template <class T, class... Args>
 T* Object::addComponent(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -161,5 +157,3 @@ void Object::getComponentsInChildren(std::vector<T*>& out, bool includeInactive)
 }
 
 }  // namespace engine
-
-#include "engine/core/RefCodecs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Field codecs: how each kind of field is read from JSON, written as compact JSON, and remapped on
 // instantiation. Included by Reflect.h; a new field type gets a FieldCodec specialisation here or next to the
-// type.
+// type (vectors and colours: engine/core/MathCodecs.h; references and assets: engine/core/RefCodecs.h).
 
 #include <cmath>
 #include <limits>
@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Math.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/JsonWriter.h"
 #include "engine/reflect/ReadContext.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -126,29 +126,6 @@ struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
     v = static_cast<F>(codec_detail::readInteger<U>(j, ctx));
   }
   static void write(const F& v, JsonWriter& w) { w.value(static_cast<int64_t>(v)); }
-};
-
-// Vectors and colours: [x, y(, z)] or {"x":…, "y":…}; colours also "#rrggbb" / "#rrggbbaa".
-template <>
-struct FieldCodec<Vec2> {
-  static constexpr FieldKind kind = FieldKind::Vec2;
-  static constexpr const char* name = "vec2";
-  static void read(Vec2& v, const nlohmann::json& j, ReadContext& ctx);
-  static void write(const Vec2& v, JsonWriter& w);
-};
-template <>
-struct FieldCodec<Vec3> {
-  static constexpr FieldKind kind = FieldKind::Vec3;
-  static constexpr const char* name = "vec3";
-  static void read(Vec3& v, const nlohmann::json& j, ReadContext& ctx);
-  static void write(const Vec3& v, JsonWriter& w);
-};
-template <>
-struct FieldCodec<Color> {
-  static constexpr FieldKind kind = FieldKind::Color;
-  static constexpr const char* name = "color";
-  static void read(Color& v, const nlohmann::json& j, ReadContext& ctx);
-  static void write(const Color& v, JsonWriter& w);
 };
 
 // Lists: a JSON array, in order.

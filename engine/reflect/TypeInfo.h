@@ -1,0 +1,217 @@
+#pragma once
+// The reflection registry's declarations: type descriptions, the builder each type's `describe` fills in, and
+// the registry of component types by name. Include engine/reflect/Reflect.h, which adds the field codecs.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/reflect/EnumNames.h"
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class JsonWriter;
+class ReadContext;
+class RefRemap;
+
+enum class FieldKind {
+  Int,
+  Float,
+  Bool,
+  String,
+  Enum,
+  Vec2,
+  Vec3,
+  Color,
+  List,
+  Record,
+  ObjectRef,
+  ComponentRef,
+  Asset,
+  CallbackList,
+  Other
+};
+
+// How one C++ type of field is read, written, remapped and inspected.
+struct TypeDesc {
+  FieldKind kind = FieldKind::Other;
+  std::string name;
+  void (*read)(void* value, const nlohmann::json& j, ReadContext& ctx) = nullptr;
+  void (*write)(const void* value, JsonWriter& w) = nullptr;
+  void (*remap)(void* value, const RefRemap& map) = nullptr;  // null: the type holds no references
+  // Lists.
+  const TypeDesc* element = nullptr;
+  size_t (*size)(const void* list) = nullptr;
+  void* (*at)(void* list, size_t index) = nullptr;
+  // Records.
+  const struct TypeInfo* record = nullptr;
+  // References: the target, or null.
+  Object* (*refObject)(const void* ref) = nullptr;
+  Component* (*refComponent)(const void* ref) = nullptr;
+};
+
+struct FieldInfo {
+  std::string name;
+  const TypeDesc* type = nullptr;
+  std::function<void*(void* self)> address;  // self: the Component* of a component, the T* of a record
+  bool designer = true;  // read from content; false for run-time fields shown to automation only
+};
+
+enum class ArgKind { None, Int, Float, Bool, String };
+
+struct OpInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(void* self, const Value* arg)> call;
+  const EnumTable* enumNames = nullptr;  // an Int argument that is a named enumeration: its names
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+  // Components only.
+  bool isComponent = false;
+  std::unique_ptr<Component> (*create)() = nullptr;
+  std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+  const TypeInfo* base = nullptr;  // fields and operations of the base type come first
+
+  const FieldInfo* findField(std::string_view n) const;
+  const OpInfo* findOp(std::string_view n) const;
+  // Every field, the base type's first.
+  template <class F>
+  void forEachField(F&& f) const {
+    if (base) base->forEachField(f);
+    for (auto& fi : fields) f(fi);
+  }
+  bool isA(const TypeInfo& other) const {
+    for (auto* t = this; t; t = t->base)
+      if (t == &other) return true;
+    return false;
+  }
+};
+
+template <class T>
+class TypeBuilder;
+
+template <class T>
+concept Described = requires(TypeBuilder<T>& b) {
+  T::describe(b);
+};
+
+// The type's description, built once on first use.
+template <class T>
+const TypeInfo& typeInfoOf();
+
+// The field codec of a C++ type (specialised in FieldCodecs.h).
+template <class F>
+const TypeDesc& typeDescOf();
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class C, class F>
+  TypeBuilder& field(std::string name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.fields.push_back(FieldInfo{std::move(name), &typeDescOf<F>(),
+                                     [member](void* self) -> void* { return &(cast(self)->*member); }, true});
+    return *this;
+  }
+  // A run-time field: visible to automation and dumps, never read from content.
+  template <class C, class F>
+  TypeBuilder& runtime(std::string name, F C::*member) {
+    field(std::move(name), member);
+    info_.fields.back().designer = false;
+    return *this;
+  }
+  template <class C>
+  TypeBuilder& op(std::string name, void (C::*fn)()) {
+    info_.ops.push_back(
+        OpInfo{std::move(name), ArgKind::None, [fn](void* self, const Value*) { (cast(self)->*fn)(); }});
+    return *this;
+  }
+  template <class C, class A>
+  TypeBuilder& op(std::string name, void (C::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.ops.push_back(OpInfo{std::move(name), argKindOf<Arg>(), [fn](void* self, const Value* v) {
+                                 static const Value none;
+                                 const Value& a = v ? *v : none;
+                                 (cast(self)->*fn)(convertArg<Arg>(a));
+                               }});
+    if constexpr (NamedEnum<Arg>) info_.ops.back().enumNames = &enumTableOf<Arg>();
+    return *this;
+  }
+  template <class C>
+  TypeBuilder& op(std::string name, void (C::*fn)() const) {
+    info_.ops.push_back(
+        OpInfo{std::move(name), ArgKind::None, [fn](void* self, const Value*) { (cast(self)->*fn)(); }});
+    return *this;
+  }
+  // Declares the registered base type whose fields and operations this type inherits.
+  template <class B>
+  TypeBuilder& base();
+
+ private:
+  // "self" is a Component* for component types and a T* for plain records.
+  static T* cast(void* self) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(static_cast<Component*>(self));
+    else
+      return static_cast<T*>(self);
+  }
+  template <class A>
+  static constexpr ArgKind argKindOf() {
+    if constexpr (std::is_same_v<A, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+      return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+      return ArgKind::Float;
+    else
+      return ArgKind::String;
+  }
+  template <class A>
+  static A convertArg(const Value& v) {
+    if constexpr (std::is_same_v<A, bool>)
+      return v.asBool();
+    else if constexpr (std::is_enum_v<A>)
+      return static_cast<A>(v.asInt());
+    else if constexpr (std::is_integral_v<A>)
+      return static_cast<A>(v.asInt());
+    else if constexpr (std::is_floating_point_v<A>)
+      return static_cast<A>(v.asFloat());
+    else
+      return A(v.asString());
+  }
+  TypeInfo& info_;
+};
+
+// Component types by name, for the content loader.
+class Registry {
+ public:
+  template <class T>
+  void add() {
+    addInfo(typeInfoOf<T>());
+  }
+  void addInfo(const TypeInfo& info);
+  const TypeInfo* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::unordered_map<std::string, const TypeInfo*> byName_;
+};
+
+}  // namespace engine
