@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 
 namespace quarn_app {
 

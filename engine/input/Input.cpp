@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-
 namespace engine {
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
@@ -50,18 +44,9 @@ InputSystem::Pointer& InputSystem::pointer(int id) {
   return pointers_.back();
 }
 
-void InputSystem::refresh() {
-  if (auto* rs = engine_.service<RenderSystem>()) {
-    const Screen& screen = screenOf(engine_);
-    rs->ui().layout(engine_.scene(), screen);
-    rs->ui().collect(engine_.scene(), screen);
-  }
-}
-
-ui::Graphic* InputSystem::hitTest(Vec2 screen) {
-  refresh();
-  auto* rs = engine_.service<RenderSystem>();
-  return rs ? rs->ui().raycast(screen) : nullptr;
+Object* InputSystem::hitTest(Vec2 screen) {
+  auto* targets = engine_.service<PointerTargets>();
+  return targets ? targets->hitObject(screen) : nullptr;
 }
 
 void InputSystem::deliver() {
@@ -105,12 +90,7 @@ void InputSystem::handle(const Queued& e) {
   PointerEvent ev;
   ev.pointerId = e.id;
   ev.position = e.pos;
-  auto hitObject = [&]() -> Object* {
-    refresh();
-    auto* rs = engine_.service<RenderSystem>();
-    ui::Graphic* g = rs ? rs->ui().raycast(e.pos) : nullptr;
-    return g ? &g->object() : nullptr;
-  };
+  auto hitObject = [&]() -> Object* { return hitTest(e.pos); };
   switch (e.kind) {
     case Kind::Down: {
       Object* hit = hitObject();
@@ -157,28 +137,6 @@ void InputSystem::handle(const Queued& e) {
       break;
     }
   }
-}
-
-bool screenCenterOf(const Object& object, Vec2& out) {
-  Scene* scene = object.scene();
-  if (auto* rt = object.getComponent<ui::RectTransform>()) {
-    // Laid out now, so that an object made this frame is where it will be drawn.
-    if (scene)
-      if (auto* rs = scene->engine().service<RenderSystem>())
-        rs->ui().layout(*scene, screenOf(scene->engine()));
-    out = rt->worldCenter();
-    return true;
-  }
-  Camera* cam = scene ? Camera::main(*scene) : nullptr;
-  if (!cam) return false;
-  Vec3 world = object.transform().position();
-  if (auto* sr = object.getComponent<SpriteRenderer>(); sr && sr->sprite) {
-    const Rect b = sr->worldBounds();
-    world = {b.x + b.w * 0.5f, b.y + b.h * 0.5f, world.z};
-  }
-  const Vec3 s = cam->worldToScreen(world);
-  out = {s.x, s.y};
-  return true;
 }
 
 }  // namespace engine

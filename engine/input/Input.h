@@ -2,7 +2,7 @@
 // Pointer input. Mouse and touch events (or injected ones: tests, the automation runner) are queued and
 // delivered at the start of the next frame (Phase::Input), after the interface is laid out, through hit
 // testing: the topmost graphic that catches the pointer, by canvas sorting order and then hierarchy order,
-// receives it (see Pointer.h).
+// receives it (see Pointer.h; the interface answers the hit tests as PointerTargets).
 //
 // The system is an engine service: engine.service<InputSystem>().
 
@@ -15,11 +15,6 @@
 #include "engine/input/Pointer.h"
 
 namespace engine {
-
-namespace ui {
-class Graphic;
-}
-class RenderSystem;
 
 class InputSystem : public FrameSystem {
  public:
@@ -47,9 +42,9 @@ class InputSystem : public FrameSystem {
   float dragThreshold = 10;
 
   bool anyPointerDown() const;
-  // The topmost interface graphic catching the pointer at a screen point (the interface laid out and
-  // collected now).
-  ui::Graphic* hitTest(Vec2 screen);
+  // The object of the topmost interface graphic catching the pointer at a screen point (the interface laid
+  // out and collected now).
+  Object* hitTest(Vec2 screen);
 
  private:
   enum class Kind { Down, Move, Up };
@@ -66,7 +61,6 @@ class InputSystem : public FrameSystem {
     Handle<Object> pressObject, dragObject, pressHit;
   };
   Pointer& pointer(int id);
-  void refresh();
   void handle(const Queued& e);
   static Object* handlerObject(Object* from, bool drag);
   template <class F>
@@ -75,12 +69,7 @@ class InputSystem : public FrameSystem {
   Engine& engine_;
   std::vector<Queued> queue_, delivering_;
   std::vector<Pointer> pointers_;
-  bool fresh_ = false;
   std::function<void(Object*)> clickObserver_;
 };
-
-// The screen point at the centre of an object: its rect transform's rectangle for interface objects, else its
-// sprite's bounds (or its position) seen through the main camera. False when it cannot be placed on screen.
-bool screenCenterOf(const Object& object, Vec2& out);
 
 }  // namespace engine

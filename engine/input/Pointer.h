@@ -9,6 +9,18 @@
 
 namespace engine {
 
+class Object;
+
+// What the pointer is over. The interface installs one as the engine service
+// engine.service<PointerTargets>(); without it every press lands on nothing.
+class PointerTargets {
+ public:
+  virtual ~PointerTargets() = default;
+  // The object of the topmost graphic that catches the pointer at a screen point, with the interface laid
+  // out as it is now; null when nothing catches it.
+  virtual Object* hitObject(Vec2 screen) = 0;
+};
+
 struct PointerEvent {
   int pointerId = 0;
   Vec2 position;       // screen pixels, origin lower left

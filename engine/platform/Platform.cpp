@@ -11,6 +11,7 @@
 #include "engine/platform/SdlPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ void installPresentationServices(Engine& engine, int width, int height) {
   engine.setService(std::make_shared<FontLibrary>());
   engine.setService(std::make_shared<InputSystem>(engine));
   engine.setService(std::make_shared<RenderSystem>(engine));
+  ui::installUi(engine);
   installSpriteLoader(engine);
   installAudioClipLoader(engine);
 }

@@ -49,7 +49,8 @@ class Platform {
 Platform& installHeadlessPlatform(Engine& engine, HeadlessOptions options = {});
 // Throws std::runtime_error when no window can be opened.
 Platform& installSdlPlatform(Engine& engine, SdlOptions options = {});
-// Services both platforms install (the screen, the draw pass, input, fonts, loaders); used by each of them.
+// Services both platforms install (the screen, the draw pass, input, the interface, fonts, loaders); used by
+// each of them.
 void installPresentationServices(Engine& engine, int width, int height);
 
 // Paints the current frame offscreen. RGBA bytes, top row first.

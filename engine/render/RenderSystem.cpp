@@ -55,14 +55,15 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::runPhase(Phase phase) {
+  ScreenLayer* layer = engine_.service<ScreenLayer>();
   if (phase == Phase::Input) {
-    ui_.clearLabels();  // labels live for the frame that made them
+    if (layer) layer->beginFrame();
     return;
   }
   if (phase != Phase::Draw) return;
   const Screen& screen = screenOf(engine_);
   if (!painter_) {
-    ui_.layout(engine_.scene(), screen);
+    if (layer) layer->layout(engine_.scene(), screen);
     return;
   }
   const DrawList& list = buildFrame();
@@ -71,11 +72,14 @@ void RenderSystem::runPhase(Phase phase) {
 
 const DrawList& RenderSystem::buildFrame() {
   const Screen& screen = screenOf(engine_);
+  ScreenLayer* layer = engine_.service<ScreenLayer>();
   list_.clear();
-  ui_.layout(engine_.scene(), screen);
-  ui_.collect(engine_.scene(), screen);
-  draw(screen);
-  ui_.emitLabels(list_);
+  if (layer) {
+    layer->layout(engine_.scene(), screen);
+    layer->collect(engine_.scene(), screen);
+  }
+  draw(screen, layer);
+  if (layer) layer->emitOverlay(list_);
   return list_;
 }
 
@@ -104,7 +108,7 @@ void RenderSystem::collectWorld(Object& o, int layer, const SortingGroup* group,
   for (auto& child : o.children()) collectWorld(*child, layer, group, groupOrder, groupSeq, seq);
 }
 
-void RenderSystem::draw(const Screen& screen) {
+void RenderSystem::draw(const Screen& screen, ScreenLayer* layer) {
   world_.clear();
   int seq = 0;
   for (auto& child : engine_.scene().root().children()) collectWorld(*child, 0, nullptr, 0, 0, seq);
@@ -115,7 +119,8 @@ void RenderSystem::draw(const Screen& screen) {
     if (a.inner != b.inner) return a.inner < b.inner;
     return a.seq < b.seq;
   });
-  const std::vector<Camera*>& cameras = ui_.cameras();  // in drawing order
+  Camera::inDrawOrder(engine_.scene(), cameras_);
+  const std::vector<Camera*>& cameras = cameras_;
   WorldEmitter em(list_, screen);
   if (cameras.empty()) list_.clearScreen({0, 0, 0, 1});
   for (size_t i = 0; i < cameras.size(); ++i) {
@@ -124,9 +129,9 @@ void RenderSystem::draw(const Screen& screen) {
     em.setCamera(*cam);
     for (const WorldItem& it : world_)
       if (cam->cullingMask.contains(it.layer)) it.drawable->emitDraw(em);
-    ui_.emit(list_, screen, static_cast<int>(i));
+    if (layer) layer->emit(list_, screen, static_cast<int>(i));
   }
-  ui_.emit(list_, screen, static_cast<int>(cameras.size()));
+  if (layer) layer->emit(list_, screen, static_cast<int>(cameras.size()));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-// The draw pass. Each frame (Phase::Draw) it lays out the interface and, when a painter is set (a window),
-// builds the frame's draw list and paints it: through every enabled camera in depth order, the world's
-// layers in its culling mask and then the canvases bound to it; then the other canvases by sorting order,
-// then the immediate-mode labels on top. Headless runs build the list only for
-// screenshots.
+// The draw pass. Each frame (Phase::Draw) it lays out the screen layer (the interface) and, when a painter is
+// set (a window), builds the frame's draw list and paints it: through every enabled camera in depth order,
+// the world's layers in its culling mask and then the screen layer's part bound to that camera; then the
+// rest of the screen layer (the other canvases by sorting order, then the immediate-mode labels on top).
+// Headless runs build the list only for screenshots.
 //
 // The system is also an engine service: engine.service<RenderSystem>().
 
@@ -14,7 +14,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiFrame.h"
 
 namespace engine {
 
@@ -38,6 +37,22 @@ class WorldEmitter {
   float cx_ = 0, cy_ = 0, sx_ = 1, sy_ = 1;
 };
 
+// What is drawn in screen pixels over the world, or in a camera's turn: the interface, which installs itself
+// as the engine service engine.service<ScreenLayer>(). The draw pass starts its frame in the input phase,
+// lays it out and collects it before drawing, and has it emit its part of each camera's turn.
+class ScreenLayer {
+ public:
+  virtual ~ScreenLayer() = default;
+  virtual void beginFrame() = 0;
+  virtual void layout(Scene& scene, const Screen& screen) = 0;
+  virtual void collect(Scene& scene, const Screen& screen) = 0;
+  // Its part of camera `cameraTurn`'s turn, the cameras counted in Camera::inDrawOrder; the turn after the
+  // last camera is what it draws over every camera.
+  virtual void emit(DrawList& list, const Screen& screen, int cameraTurn) = 0;
+  // Drawn last, on top of everything.
+  virtual void emitOverlay(DrawList& list) = 0;
+};
+
 // A drawing backend: paints a finished draw list onto its target.
 class Painter {
  public:
@@ -58,7 +73,6 @@ class RenderSystem : public FrameSystem {
 
   // Builds the whole frame as it would be painted now (layout included).
   const DrawList& buildFrame();
-  ui::UiFrame& ui() { return ui_; }
 
  private:
   struct WorldItem {
@@ -67,13 +81,13 @@ class RenderSystem : public FrameSystem {
     int layer;
   };
   void collectWorld(Object& o, int layer, const SortingGroup* group, int groupOrder, int groupSeq, int& seq);
-  void draw(const Screen& screen);
+  void draw(const Screen& screen, ScreenLayer* layer);
 
   Engine& engine_;
   Painter* painter_ = nullptr;
   DrawList list_;
-  ui::UiFrame ui_;
   std::vector<WorldItem> world_;
+  std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -177,7 +177,7 @@ void UiFrame::emitLabels(DrawList& list) const {
 }
 
 void label(Engine& engine, Rect screenRect, std::string_view text, const LabelStyle& style) {
-  if (auto* rs = engine.service<RenderSystem>()) rs->ui().addLabel(screenRect, text, style);
+  if (auto* ui = engine.service<UiSystem>()) ui->frame().addLabel(screenRect, text, style);
 }
 
 }  // namespace engine::ui

@@ -103,7 +103,7 @@ TEST(CameraLayers, ACanvasBoundToACameraDrawsInItsTurn) {
   EXPECT_EQ(f.at(540, 960), 'g');
   EXPECT_EQ(f.at(540 - 300, 960), 'r');
   EXPECT_EQ(f.at(540, 960 - 300), 'b');
-  EXPECT_EQ(kit.input().hitTest({540 - 300, 960}), bar);
+  EXPECT_EQ(kit.input().hitTest({540 - 300, 960}), bar->objectPtr());
 
   // Out of the camera's mask, or with the camera off, the bound canvas is neither drawn nor hit.
   back->cullingMask = LayerMask{1u << 3};
