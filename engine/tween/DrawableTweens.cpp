@@ -1,6 +1,5 @@
 #include "engine/tween/DrawableTweens.h"
 
-#include "engine/anim/SkeletonComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -32,19 +31,6 @@ Tween fade(TweenSystem& tw, ui::CanvasGroup* target, float alpha, float duration
   return tw.componentFloat(
       target, [](Component& c) { return as<ui::CanvasGroup>(c).alpha; },
       [](Component& c, float v) { as<ui::CanvasGroup>(c).alpha = v; }, alpha, duration);
-}
-
-Tween fade(TweenSystem& tw, SkeletonAnimation* target, float alpha, float duration) {
-  return tw.componentFloat(
-      target,
-      [](Component& c) {
-        Skeleton* s = as<SkeletonAnimation>(c).skeleton();
-        return s ? s->color.a : 1.0f;
-      },
-      [](Component& c, float v) {
-        if (Skeleton* s = as<SkeletonAnimation>(c).skeleton()) s->color.a = v;
-      },
-      alpha, duration);
 }
 
 Tween fillAmount(TweenSystem& tw, ui::Image* target, float amount, float duration) {

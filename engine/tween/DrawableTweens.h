@@ -1,8 +1,8 @@
 #pragma once
 // Tween shortcuts for the things that are drawn: the alpha of sprite renderers, interface graphics (images,
-// texts, interface skeletons) and canvas groups, the alpha of a world skeleton's colour, an image's fill
-// amount, a camera's orthographic size, and text typed into an interface text. The component is each tween's
-// target.
+// texts, interface skeletons) and canvas groups, an image's fill amount, a camera's orthographic size, and
+// text typed into an interface text. The component is each tween's target. A world skeleton's alpha fades
+// with engine/anim/SkeletonTweens.h.
 //
 //   fade(tw, popup->getComponent<ui::CanvasGroup>(), 1, 0.25f);
 //   typeText(tw, info, "<b>Once</b> upon a time", 1).setDelay(1.5f);
@@ -15,7 +15,6 @@ namespace engine {
 
 class SpriteRenderer;
 class Camera;
-class SkeletonAnimation;
 namespace ui {
 class Graphic;
 class Image;
@@ -26,7 +25,6 @@ class CanvasGroup;
 Tween fade(TweenSystem& tweens, SpriteRenderer* target, float alpha, float duration);
 Tween fade(TweenSystem& tweens, ui::Graphic* target, float alpha, float duration);
 Tween fade(TweenSystem& tweens, ui::CanvasGroup* target, float alpha, float duration);
-Tween fade(TweenSystem& tweens, SkeletonAnimation* target, float alpha, float duration);
 Tween fillAmount(TweenSystem& tweens, ui::Image* target, float amount, float duration);
 Tween orthographicSize(TweenSystem& tweens, Camera* target, float size, float duration);
 // Types `text` into the text from nothing, one shown character at a time; markup tags are never shown

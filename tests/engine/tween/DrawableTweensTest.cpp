@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonComponents.h"
+#include "engine/anim/SkeletonTweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DrawableTweens.h"
