@@ -8,26 +8,87 @@
 #include <set>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "app/SaveImport.h"
 #include "app/Session.h"
 #include "app/StateDump.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/store/SqliteStore.h"
 
 namespace quarn_app {
 
 namespace {
 
+using Entry = engine::KeyValueStore::Entry;
+
 bool asInteger(const std::string& s, int64_t& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-void printValue(const engine::KeyValueStore::Entry& e, std::ostream& out) {
+void printValue(const Entry& e, std::ostream& out) {
   if (e.isInt)
     out << e.intValue;
   else
     out << e.text;
+}
+
+// One line per damaged row; the number of them.
+int reportDamage(const std::vector<Entry>& rows, std::ostream& err) {
+  int damaged = 0;
+  for (const Entry& e : rows)
+    if (!e.damage.empty()) {
+      err << "quarn save: " << damagedRowName(e) << " is damaged (" << e.damage << ")\n";
+      ++damaged;
+    }
+  return damaged;
+}
+
+// Writes `text` to `file` whole or not at all: a half-written backup is worse than none.
+bool writeWhole(const std::string& file, const std::string& text, std::string& error) {
+  const std::string part = file + ".part";
+  {
+    std::ofstream f(part, std::ios::binary | std::ios::trunc);
+    f << text;
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      std::filesystem::remove(part, ec);
+      error = "cannot write " + file;
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, file, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    error = "cannot write " + file + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool readImportFile(const std::string& file, std::vector<Entry>& entries, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "cannot read " + file;
+    return false;
+  }
+  if (const auto size = std::filesystem::file_size(file, ec); ec || size > kMaxImportFileBytes) {
+    error = file + ": over " + std::to_string(kMaxImportFileBytes >> 20) + " MiB, far more than a save holds";
+    return false;
+  }
+  std::ifstream f(file, std::ios::binary);
+  std::stringstream text;
+  text << f.rdbuf();
+  if (!f) {
+    error = "cannot read " + file;
+    return false;
+  }
+  if (!readImport(text.str(), entries, error)) {
+    error = file + ": " + error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,13 +125,25 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       return 1;
     }
     if (cmd == "export") {
-      const nlohmann::ordered_json empty = nlohmann::ordered_json::object();
-      if (rest[0] == "-")
-        out << empty.dump(2) << "\n";
-      else
-        std::ofstream(rest[0]) << empty.dump(2) << "\n";
+      const std::string empty = "{}\n";
+      if (rest[0] == "-") {
+        out << empty;
+      } else if (std::string error; !writeWhole(rest[0], empty, error)) {
+        err << error << "\n";
+        return 1;
+      }
     }
     return 0;
+  }
+
+  // The import file is read and checked before the save is opened for writing.
+  std::vector<Entry> imported;
+  if (cmd == "import") {
+    std::string error;
+    if (!readImportFile(rest[0], imported, error)) {
+      err << error << "\n";
+      return 1;
+    }
   }
 
   std::unique_ptr<engine::SqliteStore> store;
@@ -84,20 +157,29 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
 
   try {
     if (cmd == "list") {
-      for (const auto& e : store->all()) {
+      const auto rows = store->all();
+      for (const auto& e : rows) {
+        if (!e.damage.empty()) continue;
         out << e.key << " = ";
         printValue(e, out);
         out << "\n";
       }
+      return reportDamage(rows, err) ? 1 : 0;
     } else if (cmd == "get") {
-      for (const auto& e : store->all())
-        if (e.key == rest[0]) {
-          printValue(e, out);
-          out << "\n";
-          return 0;
-        }
-      err << "no key " << rest[0] << "\n";
-      return 1;
+      const auto rows = store->all();
+      const Entry* found = nullptr;
+      for (const auto& e : rows)
+        if (e.key == rest[0] && (!found || e.damage.empty())) found = &e;
+      if (!found) {
+        err << "no key " << rest[0] << "\n";
+        return 1;
+      }
+      if (!found->damage.empty()) {
+        err << "quarn save: " << damagedRowName(*found) << " is damaged (" << found->damage << ")\n";
+        return 1;
+      }
+      printValue(*found, out);
+      out << "\n";
     } else if (cmd == "set") {
       int64_t v = 0;
       if (!forceText && asInteger(rest[1], v))
@@ -111,46 +193,23 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       }
       store->remove(rest[0]);
     } else if (cmd == "export") {
-      const std::string text = storeJson(*store).dump(2) + "\n";
+      // Read everything first: a save that cannot be read writes no backup at all.
+      const auto rows = store->all();
+      for (const auto& e : rows)
+        if (e.damage.empty() && !(engine::isUtf8(e.key) && (e.isInt || engine::isUtf8(e.text))))
+          err << "quarn save: key " << engine::toUtf8(e.key)
+              << " is not UTF-8 text; its invalid bytes are exported as U+FFFD\n";
+      const std::string text = engine::dumpJson(storeJson(rows), 2) + "\n";
       if (rest[0] == "-") {
         out << text;
-      } else {
-        std::ofstream f(rest[0], std::ios::trunc);
-        f << text;
-        if (!f) {
-          err << "cannot write " << rest[0] << "\n";
-          return 1;
-        }
+      } else if (std::string error; !writeWhole(rest[0], text, error)) {
+        err << error << "\n";
+        return 1;
       }
+      return reportDamage(rows, err) ? 1 : 0;
     } else if (cmd == "import") {
-      std::ifstream f(rest[0], std::ios::binary);
-      if (!f) {
-        err << "cannot read " << rest[0] << "\n";
-        return 1;
-      }
-      std::stringstream text;
-      text << f.rdbuf();
-      const auto j = nlohmann::json::parse(text.str(), nullptr, false);
-      if (j.is_discarded() || !j.is_object()) {
-        err << rest[0] << ": expected one JSON object of keys\n";
-        return 1;
-      }
-      // Check everything before changing anything, so a bad file leaves the save as it was.
-      for (auto it = j.begin(); it != j.end(); ++it)
-        if (!it->is_number_integer() && !it->is_string()) {
-          err << rest[0] << ": key " << it.key() << " holds a " << it->type_name()
-              << "; only integers and texts can be saved\n";
-          return 1;
-        }
-      for (const auto& e : store->all())
-        if (!j.contains(e.key)) store->remove(e.key);
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_string())
-          store->setText(it.key(), it->get<std::string>());
-        else
-          store->setInt(it.key(), it->get<int64_t>());
-      }
-      out << "imported " << j.size() << " keys\n";
+      store->replaceAll(imported);
+      out << "imported " << imported.size() << " keys\n";
     }
   } catch (const std::exception& e) {
     err << e.what() << "\n";

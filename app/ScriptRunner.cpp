@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/StateDump.h"
 #include "engine/core/Core.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace quarn_app {
@@ -22,8 +23,9 @@ struct Failure {
   throw Failure{std::move(expected), std::move(got)};
 }
 
+// A script word or a stored text in a failure line; bytes that are not UTF-8 show as U+FFFD.
 std::string jsonQuoted(const std::string& s) {
-  return nlohmann::json(s).dump();
+  return engine::dumpJson(nlohmann::json(s));
 }
 
 std::string joined(const Command& c) {
@@ -175,7 +177,8 @@ void doExpect(Session& s, const Command& c) {
     if (!t.isValue()) fail("a field at " + ref, t.component ? "a component" : "an object");
     const nlohmann::json actual = valueJson(t);
     const nlohmann::json want = wordValue(c.words[3].text, c.words[3].quoted);
-    if (!valueMatches(actual, want)) fail("field " + ref + " " + want.dump(), actual.dump());
+    if (!valueMatches(actual, want))
+      fail("field " + ref + " " + engine::dumpJson(want), engine::dumpJson(actual));
   } else {
     fail("expect active|inactive|text|key|field", "'expect " + what + "'");
   }

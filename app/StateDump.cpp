@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "engine/core/Core.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/ads/MaxAdManager.h"
@@ -27,9 +28,10 @@ void collectPopups(const engine::Object& o, std::vector<std::string>& out) {
 }
 }  // namespace
 
-nlohmann::ordered_json storeJson(const engine::KeyValueStore& store) {
+nlohmann::ordered_json storeJson(const std::vector<engine::KeyValueStore::Entry>& rows) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& e : store.all()) {
+  for (const auto& e : rows) {
+    if (!e.damage.empty()) continue;
     if (e.isInt)
       j[e.key] = e.intValue;
     else
@@ -38,13 +40,19 @@ nlohmann::ordered_json storeJson(const engine::KeyValueStore& store) {
   return j;
 }
 
+std::string damagedRowName(const engine::KeyValueStore::Entry& row) {
+  return row.key.empty() && row.damage.find("key") != std::string::npos ? std::string("a row")
+                                                                        : "key " + row.key;
+}
+
 std::vector<std::string> activePopups(const engine::Object& root) {
   std::vector<std::string> out;
   collectPopups(root, out);
   return out;
 }
 
-// What the game's ad manager knows: its retry counters, the placement being shown and whether a video is ready.
+// What the game's ad manager knows: its retry counters, the placement being shown and whether a video is
+// ready.
 nlohmann::ordered_json adManagerJson() {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   auto* max = dynamic_cast<Kaveli::Ads::MaxAdManager*>(&Kaveli::Ads::AdManagerFactory::GetAdManager());
@@ -64,7 +72,12 @@ nlohmann::ordered_json stateJson(Session& session) {
   const ServiceReports r = session.services().reports();
   nlohmann::ordered_json j;
   j["time"] = session.engine().clock().time();
-  j["store"] = storeJson(session.store());
+  const auto rows = session.store().all();
+  j["store"] = storeJson(rows);
+  nlohmann::ordered_json damaged = nlohmann::ordered_json::array();
+  for (const auto& e : rows)
+    if (!e.damage.empty()) damaged.push_back(damagedRowName(e) + ": " + e.damage);
+  j["store_damaged"] = damaged;
   j["analytics"] = r.analytics;
   j["user_properties"] = r.userProperties;
   j["user_id"] = r.userId;
@@ -81,7 +94,7 @@ bool writeDump(Session& session, const std::string& file, std::string& error) {
     error = "cannot write " + file;
     return false;
   }
-  out << stateJson(session).dump(2) << "\n";
+  out << engine::dumpJson(stateJson(session), 2) << "\n";
   out.flush();
   if (!out) {
     error = "cannot write " + file;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Core.h"
 #include "engine/anim/SkeletonComponents.h"
+#include "engine/core/Core.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/tween/Tween.h"
 #include "game/GameTypes.h"
 #include "game/core/SectionSettings.h"
 
@@ -26,7 +26,7 @@ engine::Object* bootMainScene(engine::Engine& engine) {
     store = engine.service<engine::KeyValueStore>();
     engine.log().write("No key-value store set: saved state lives in memory for this run");
   }
-  SectionSettings::Bind(store);
+  SectionSettings::Bind(store, &engine.log());
   if (!engine.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine);
   engine::installAnimation(engine);
   engine::installTweens(engine);

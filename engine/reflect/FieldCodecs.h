@@ -53,9 +53,23 @@ I readInteger(const nlohmann::json& j, ReadContext& ctx) {
   ctx.fail(std::string("expected an integer, got ") + jsonTypeName(j));
 }
 
-inline float readFloat(const nlohmann::json& j, ReadContext& ctx) {
+template <class F>
+F readFloating(const nlohmann::json& j, ReadContext& ctx) {
   if (!j.is_number()) ctx.fail(std::string("expected a number, got ") + jsonTypeName(j));
-  return j.get<float>();
+  const double d = j.get<double>();
+  if constexpr (std::is_same_v<F, float>) {
+    // 1e39 has no float: converting it is undefined, and in practice an infinity that is saved back as 0.
+    // Up to half a step past the largest float, a text still names that float ("3.4028235e+38").
+    constexpr double past = 0x1.ffffffp127;
+    if (!(std::fabs(d) < past)) ctx.fail("number out of range");
+    if (std::fabs(d) > std::numeric_limits<float>::max())
+      return std::copysign(std::numeric_limits<float>::max(), static_cast<float>(d > 0 ? 1 : -1));
+  }
+  return static_cast<F>(d);
+}
+
+inline float readFloat(const nlohmann::json& j, ReadContext& ctx) {
+  return readFloating<float>(j, ctx);
 }
 }  // namespace codec_detail
 
@@ -86,8 +100,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
   static constexpr FieldKind kind = FieldKind::Float;
   static constexpr const char* name = "float";
   static void read(F& v, const nlohmann::json& j, ReadContext& ctx) {
-    if (!j.is_number()) ctx.fail(std::string("expected a number, got ") + codec_detail::jsonTypeName(j));
-    v = j.get<F>();
+    v = codec_detail::readFloating<F>(j, ctx);
   }
   static void write(const F& v, JsonWriter& w) { w.value(v); }
 };

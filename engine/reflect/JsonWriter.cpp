@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/reflect/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -33,7 +35,11 @@ void JsonWriter::value(double v) {
   appendFloat(out_, v);
 }
 
-void JsonWriter::string(std::string_view s) {
+void JsonWriter::string(std::string_view text) {
+  // A text that is not UTF-8 would make the whole record unreadable; its invalid bytes become U+FFFD.
+  std::string repaired;
+  std::string_view s = text;
+  if (!isUtf8(text)) s = repaired = toUtf8(text);
   out_ += '"';
   for (unsigned char c : s) {
     switch (c) {

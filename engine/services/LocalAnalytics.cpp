@@ -1,6 +1,13 @@
 #include "engine/services/LocalAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+
+#include "engine/reflect/JsonText.h"
 
 #include "engine/services/MainThreadQueue.h"
 
@@ -32,21 +39,38 @@ const char* dependencyStatusName(DependencyStatus status) {
 
 void ReportFile::append(const nlohmann::json& line) {
   if (path_.empty()) return;
-  // One write per line, flushed at once: a crash can tear at most the last line.
-  std::ofstream out(path_, std::ios::app | std::ios::binary);
-  if (!out) return;
-  if (!endChecked_) {
+  const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  struct Close {
+    int fd;
+    ~Close() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;
+  const off_t before = st.st_size;
+  std::string text;
+  if (!endChecked_ && before > 0) {
     // A run that crashed mid-write left a torn last line: end it, so that it does not take the first whole
     // line of this run with it.
-    endChecked_ = true;
-    std::ifstream in(path_, std::ios::binary | std::ios::ate);
-    if (in && in.tellg() > 0) {
-      in.seekg(-1, std::ios::end);
-      if (in.get() != '\n') out.put('\n');
+    char last = '\n';
+    if (::pread(fd, &last, 1, before - 1) == 1 && last != '\n') text += '\n';
+  }
+  text += dumpJson(line) + "\n";
+  // The line goes out whole or not at all: on a full disk a short write is cut back off, so that the file
+  // never holds half a report with the next one glued to it.
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (::ftruncate(fd, before) != 0) endChecked_ = false;  // look at the end again next time
+      return;
     }
   }
-  const std::string text = line.dump() + "\n";
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  endChecked_ = true;
 }
 
 std::vector<nlohmann::json> ReportFile::read(const std::filesystem::path& path) {

@@ -15,10 +15,12 @@ std::optional<std::string> MemoryStore::getText(std::string_view key) const {
 }
 
 void MemoryStore::setInt(std::string_view key, int64_t value) {
+  checkStorable(key, {});
   entries_[std::string(key)] = Entry{std::string(key), true, value, {}};
 }
 
 void MemoryStore::setText(std::string_view key, std::string_view value) {
+  checkStorable(key, value);
   entries_[std::string(key)] = Entry{std::string(key), false, 0, std::string(value)};
 }
 
@@ -26,6 +28,12 @@ std::vector<KeyValueStore::Entry> MemoryStore::all() const {
   std::vector<Entry> out;
   for (auto& [k, e] : entries_) out.push_back(e);
   return out;
+}
+
+void MemoryStore::replaceAll(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) checkStorable(e);
+  entries_.clear();
+  for (const Entry& e : entries) entries_[e.key] = e;
 }
 
 }  // namespace engine

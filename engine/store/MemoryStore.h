@@ -16,6 +16,7 @@ class MemoryStore final : public KeyValueStore {
   void setText(std::string_view key, std::string_view value) override;
   void remove(std::string_view key) override { entries_.erase(std::string(key)); }
   std::vector<Entry> all() const override;
+  void replaceAll(const std::vector<Entry>& entries) override;
 
  private:
   std::map<std::string, Entry, std::less<>> entries_;

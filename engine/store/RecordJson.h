@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/JsonText.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
@@ -19,12 +20,14 @@ std::string toRecordJson(const T& record) {
   return w.take();
 }
 
-// Reads `text` into `record`. On failure returns false, leaves `record` as it was and sets `error`.
+// Reads `text` into `record`. On failure returns false, leaves `record` as it was and sets `error`. A text
+// that is not one JSON value and nothing else, that is not UTF-8, or whose values do not fit their fields
+// (1e39 for a float, 5e9 for a 32-bit integer) is a failure: damaged, never read as something else.
 template <class T>
 bool fromRecordJson(std::string_view text, T& record, std::string* error = nullptr) {
   T parsed{};
   try {
-    const auto j = nlohmann::json::parse(text);
+    const auto j = parseJsonText(text);
     ReadContext ctx("record");
     typeDescOf<T>().read(&parsed, j, ctx);
   } catch (const std::exception& e) {

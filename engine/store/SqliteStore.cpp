@@ -8,8 +8,49 @@ namespace engine {
 
 namespace {
 // SQLite reads a null pointer as SQL NULL; an empty view may carry one.
-void bindText(sqlite3_stmt* s, int index, std::string_view v) {
-  sqlite3_bind_text(s, index, v.data() ? v.data() : "", static_cast<int>(v.size()), SQLITE_STATIC);
+int bindText(sqlite3_stmt* s, int index, std::string_view v) {
+  return sqlite3_bind_text(s, index, v.data() ? v.data() : "", static_cast<int>(v.size()), SQLITE_STATIC);
+}
+
+// One row of "SELECT key, value": anything but a text key and an integer or text value is damage.
+KeyValueStore::Entry readRow(sqlite3_stmt* s) {
+  KeyValueStore::Entry e;
+  const int keyType = sqlite3_column_type(s, 0);
+  if (keyType == SQLITE_NULL) {
+    e.damage = "a NULL key";
+    return e;
+  }
+  const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  if (!key) {
+    e.damage = "an unreadable key";
+    return e;
+  }
+  e.key.assign(key, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+  if (keyType != SQLITE_TEXT) {
+    e.damage = "a key that is not a text";
+    return e;
+  }
+  switch (sqlite3_column_type(s, 1)) {
+    case SQLITE_INTEGER:
+      e.isInt = true;
+      e.intValue = sqlite3_column_int64(s, 1);
+      break;
+    case SQLITE_TEXT:
+      if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))
+        e.text.assign(t, static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+      else
+        e.damage = "an unreadable text";
+      break;
+    case SQLITE_NULL:
+      e.damage = "a NULL value";
+      break;
+    case SQLITE_FLOAT:
+      e.damage = "a fractional number";
+      break;
+    default:
+      e.damage = "a blob of " + std::to_string(sqlite3_column_bytes(s, 1)) + " bytes";
+  }
+  return e;
 }
 
 struct Reset {
@@ -96,26 +137,29 @@ std::optional<std::string> SqliteStore::getText(std::string_view key) const {
   check(rc, "read");
   if (rc != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_TEXT) return std::nullopt;
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0))) : std::string();
+  if (!text) throw StoreError("save database read failed: " + std::string(sqlite3_errmsg(db_)));
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
 }
 
 void SqliteStore::setInt(std::string_view key, int64_t value) {
+  checkStorable(key, {});
   Reset r{putInt_};
-  bindText(putInt_, 1, key);
-  sqlite3_bind_int64(putInt_, 2, value);
+  check(bindText(putInt_, 1, key), "write");
+  check(sqlite3_bind_int64(putInt_, 2, value), "write");
   check(sqlite3_step(putInt_), "write");
 }
 
 void SqliteStore::setText(std::string_view key, std::string_view value) {
+  checkStorable(key, value);
   Reset r{putText_};
-  bindText(putText_, 1, key);
-  bindText(putText_, 2, value);
+  check(bindText(putText_, 1, key), "write");
+  check(bindText(putText_, 2, value), "write");
   check(sqlite3_step(putText_), "write");
 }
 
 void SqliteStore::remove(std::string_view key) {
   Reset r{del_};
-  bindText(del_, 1, key);
+  check(bindText(del_, 1, key), "delete");
   check(sqlite3_step(del_), "delete");
 }
 
@@ -123,20 +167,41 @@ std::vector<KeyValueStore::Entry> SqliteStore::all() const {
   std::vector<Entry> out;
   sqlite3_stmt* s = nullptr;
   check(sqlite3_prepare_v2(db_, "SELECT key, value FROM kv ORDER BY key", -1, &s, nullptr), "prepare");
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    Entry e;
-    e.key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) {
-      e.isInt = true;
-      e.intValue = sqlite3_column_int64(s, 1);
-    } else {
-      auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-      e.text.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-    }
-    out.push_back(std::move(e));
-  }
-  sqlite3_finalize(s);
+  struct Finalize {
+    sqlite3_stmt* s;
+    ~Finalize() { sqlite3_finalize(s); }
+  } finalize{s};
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(readRow(s));
+  if (rc != SQLITE_DONE) throw StoreError("save database read failed: " + std::string(sqlite3_errmsg(db_)));
   return out;
+}
+
+void SqliteStore::replaceAll(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) checkStorable(e);
+  exec("BEGIN IMMEDIATE", "write");
+  try {
+    exec("DELETE FROM kv", "write");
+    for (const Entry& e : entries) {
+      sqlite3_stmt* put = e.isInt ? putInt_ : putText_;
+      Reset r{put};
+      check(bindText(put, 1, e.key), "write");
+      check(e.isInt ? sqlite3_bind_int64(put, 2, e.intValue) : bindText(put, 2, e.text), "write");
+      check(sqlite3_step(put), "write");
+    }
+    exec("COMMIT", "write");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteStore::exec(const char* sql, const char* what) {
+  char* err = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  const std::string msg = err ? err : "";
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) throw StoreError(std::string("save database ") + what + " failed: " + msg);
 }
 
 std::string SqliteStore::defaultFile() {

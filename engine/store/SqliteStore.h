@@ -12,11 +12,6 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-class StoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 class SqliteStore final : public KeyValueStore {
  public:
   // Opens (creating it and its folder if needed) the database file; throws StoreError when it cannot.
@@ -32,6 +27,7 @@ class SqliteStore final : public KeyValueStore {
   void setText(std::string_view key, std::string_view value) override;
   void remove(std::string_view key) override;
   std::vector<Entry> all() const override;
+  void replaceAll(const std::vector<Entry>& entries) override;
 
   const std::string& file() const { return file_; }
   // The data folder: $QUARN_DATA_DIR when set (one run's own folder, for tests and automation), else
@@ -42,6 +38,7 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   void check(int rc, const char* what) const;
+  void exec(const char* sql, const char* what);
   std::string file_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;

@@ -1,6 +1,7 @@
 #include "game/analytics/GameAnalytics.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -154,10 +155,17 @@ void GameAnalytics::LogCompleteLevel(int levelId) {
 // ---- user properties ----
 
 void GameAnalytics::SetUpPlayingTime(float time) {
-  // nearbyint rounds in the current mode, which is to nearest with halves to even.
-  if (auto* a = readyClient())
-    a->setUserProperty(USER_PROPERTY_PLAYING_TIME,
-                       std::to_string(static_cast<long long>(std::nearbyint(time))));
+  // nearbyint rounds in the current mode, which is to nearest with halves to even. A time past what a 64-bit
+  // integer holds (an edited save) reports the largest one: the cast alone would be undefined.
+  if (auto* a = readyClient()) {
+    const double rounded = std::nearbyint(static_cast<double>(time));
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    const long long seconds = rounded >= limit     ? std::numeric_limits<long long>::max()
+                              : rounded < -limit   ? std::numeric_limits<long long>::min()
+                              : rounded == rounded ? static_cast<long long>(rounded)
+                                                   : 0;
+    a->setUserProperty(USER_PROPERTY_PLAYING_TIME, std::to_string(seconds));
+  }
 }
 
 void GameAnalytics::SetUpCointBalance(int coin) {

@@ -112,8 +112,10 @@ void GameManager::onCreate() {
 void GameManager::onStep() {
   timer += engine().clock().deltaTime();
   if (timer >= static_cast<float>(config().intervalLogPlayingTime)) {
-    HandleUserPlayingTimeChange(timer);
+    // The timer restarts whatever the save does: an interval is added once, never again at every frame.
+    const float played = timer;
     timer = 0;
+    HandleUserPlayingTimeChange(played);
   }
 }
 

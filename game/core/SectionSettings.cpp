@@ -1,19 +1,39 @@
 #include "game/core/SectionSettings.h"
 
+#include "engine/core/ErrorLog.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace Kaveli::Quarn {
 
 namespace {
 engine::KeyValueStore* g_store = nullptr;
+engine::ErrorLog* g_log = nullptr;
+bool g_failing = false;  // the last write failed
+
+template <class F>
+void guardedWrite(std::string_view key, F&& write) {
+  try {
+    write();
+  } catch (const engine::StoreError& e) {
+    if (!g_failing && g_log)
+      g_log->write("ERROR: Saving '" + std::string(key) + "' failed (" + e.what() +
+                   "); the game goes on and saves again at the next change");
+    g_failing = true;
+    return;
+  }
+  if (g_failing && g_log) g_log->write("Saving works again");
+  g_failing = false;
+}
 
 std::string withId(const char* prefix, int32_t id) {
   return std::string(prefix) + std::to_string(id);
 }
 }  // namespace
 
-void SectionSettings::Bind(engine::KeyValueStore* store) {
+void SectionSettings::Bind(engine::KeyValueStore* store, engine::ErrorLog* log) {
   g_store = store;
+  g_log = log;
+  g_failing = false;
 }
 engine::KeyValueStore* SectionSettings::Store() {
   return g_store;
@@ -29,13 +49,13 @@ bool SectionSettings::GetBool(std::string_view key, bool fallback) {
   return *v == 1;
 }
 void SectionSettings::SetBool(std::string_view key, bool value) {
-  if (g_store) g_store->setInt(key, value ? 1 : 0);
+  if (g_store) guardedWrite(key, [&] { g_store->setInt(key, value ? 1 : 0); });
 }
 std::string SectionSettings::GetText(std::string_view key) {
   return g_store ? g_store->getText(key, "") : "";
 }
 void SectionSettings::SetText(std::string_view key, std::string_view value) {
-  if (g_store) g_store->setText(key, value);
+  if (g_store) guardedWrite(key, [&] { g_store->setText(key, value); });
 }
 
 std::string SectionSettings::Data() {

@@ -2,6 +2,10 @@
 // The persistent switches, flags and record texts, straight over the key-value store: every read and write
 // goes to the store, nothing is cached. Booleans are stored as 1 and 0 and read as true exactly when the
 // stored integer is 1; an absent key reads as the default. The store is bound once at boot.
+//
+// A write that fails (a full disk, a read-only save) does not stop the caller: the game goes on with what it
+// holds in memory, and since records are written whole, the next save of a record writes its true value
+// again. The failure is logged once, and once more when saving works again, not at every attempt.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +13,8 @@
 
 namespace engine {
 class KeyValueStore;
-}
+class ErrorLog;
+}  // namespace engine
 
 namespace Kaveli::Quarn {
 
@@ -30,8 +35,9 @@ class SectionSettings {
   static constexpr const char* PREFIX_GIFT_LEVEL = "GiftLevel";
   static constexpr const char* PREFIX_UNLOCK_PREMIUM = "UnlocPremium";
 
-  // The store every accessor uses; null unbinds (accessors then read defaults and drop writes).
-  static void Bind(engine::KeyValueStore* store);
+  // The store every accessor uses and the log that hears of failed writes; null unbinds (accessors then read
+  // defaults and drop writes).
+  static void Bind(engine::KeyValueStore* store, engine::ErrorLog* log = nullptr);
   static engine::KeyValueStore* Store();
   static bool HasKey(std::string_view key);
 

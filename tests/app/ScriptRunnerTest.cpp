@@ -87,6 +87,11 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"expect text AutomationProbe.label \"begin\"",
        "expected text \"begin\" at AutomationProbe.label, got \"start\""},
       {"expect key Nothing 1", "expected key Nothing 1, got no key"},
+      // Words that are not UTF-8 show as U+FFFD in the line.
+      {"expect text AutomationProbe.label \"\xff\"",
+       "expected text \"\uFFFD\" at AutomationProbe.label, got \"start\""},
+      {"expect field AutomationProbe.label \xfe",
+       "expected field AutomationProbe.label \"\uFFFD\", got \"start\""},
       {"expect inactive /Panel", "expected /Panel inactive, got active"},
       {"expect active /Nowhere", "expected a REF /Nowhere, got no object at /Nowhere"},
       {"expect field Missing.x 1", "expected a REF Missing.x, got no component type 'Missing'"},
@@ -117,6 +122,19 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
   }
 }
 
+// A saved text that is not UTF-8 (a damaged record kept for support) is shown, not thrown over.
+TEST(ScriptRunner, StoredTextsThatAreNotUtf8AreShownWithReplacementCharacters) {
+  TempDir dir("not-utf8");
+  ASSERT_EQ(quarn({"save", "set", "Data.damaged", "{\"Coin\":\xff}", "--data-dir", dir / "data"}).status, 0);
+  const Scripted s = runScript(dir, "dump " + dir / "dump.json" + "\nexpect key Data.damaged \"x\"\n");
+  EXPECT_EQ(s.run.status, 1);
+  EXPECT_NE(s.run.output.find(s.file + ":2: expected key Data.damaged \"x\", got \"{\\\"Coin\\\":\uFFFD}\""),
+            std::string::npos)
+      << s.run.output;
+  const auto dump = nlohmann::json::parse(read(dir / "dump.json"));
+  EXPECT_EQ(dump["store"]["Data.damaged"], "{\"Coin\":\uFFFD}");
+}
+
 // A type REF names the one live component of the type; with the only active probe hidden, two inactive ones
 // are left and neither is "the" probe.
 TEST(ScriptRunner, ATypeWithoutASingleLiveComponentIsAnUnknownRef) {
@@ -144,8 +162,9 @@ dump )" + dir / "dump.json" + "\n");
   const auto j = nlohmann::ordered_json::parse(text);
   std::vector<std::string> members;
   for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
-  EXPECT_EQ(members, (std::vector<std::string>{"time", "store", "analytics", "user_properties", "user_id",
-                                               "attribution", "active_popups", "log", "ads"}));
+  EXPECT_EQ(members,
+            (std::vector<std::string>{"time", "store", "store_damaged", "analytics", "user_properties",
+                                      "user_id", "attribution", "active_popups", "log", "ads"}));
   EXPECT_DOUBLE_EQ(j["time"].get<double>(), 1.5);
   EXPECT_EQ(j["store"]["ProbeCounter"], 1);
   EXPECT_EQ(j["store"]["ProbeCounterLabel"], "seen");
@@ -187,8 +206,8 @@ expect field AutomationProbe.counter 11
   EXPECT_EQ(s.run.status, 0) << s.run.output;
 
   const Scripted hidden = runScript(dir, "click /Spare\n");
-  EXPECT_NE(hidden.run.output.find(
-                hidden.file + ":1: expected an active object to click at /Spare, got an inactive one"),
+  EXPECT_NE(hidden.run.output.find(hidden.file +
+                                   ":1: expected an active object to click at /Spare, got an inactive one"),
             std::string::npos)
       << hidden.run.output;
   const Scripted value = runScript(dir, "click AutomationProbe.counter\n");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -231,6 +233,28 @@ TEST(LocalAnalytics, ReportsGoToTheFilesAndATornLastLineIsSkipped) {
   const auto after = engine::ReportFile::read(dir.path() / "analytics.jsonl");
   ASSERT_EQ(after.size(), 5u);
   EXPECT_EQ(after[4].dump(), R"({"event":"spend","params":{"Type":2}})");
+}
+
+// On a full disk (here the file size limit lets a write through only part-way) a report is left out whole:
+// the file never holds half a line with the next report glued to it.
+TEST(LocalAnalytics, AFullDiskNeverTearsAReportLine) {
+  TempDir dir;
+  const auto file = dir.path() / "analytics.jsonl";
+  engine::ReportFile reports(file);
+  reports.append({{"event", "first"}});
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit normal{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+  rlimit nearlyFull = normal;
+  nearlyFull.rlim_cur = std::filesystem::file_size(file) + 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nearlyFull), 0);
+  reports.append({{"event", "lost"}, {"params", {{"pad", std::string(100, 'x')}}}});
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &normal), 0);
+  reports.append({{"event", "after"}});
+
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{\"event\":\"first\"}\n{\"event\":\"after\"}\n");
 }
 
 TEST(DeviceIdentity, IsARandomUuidMadeOnceAndKeptInTheDataFolder) {

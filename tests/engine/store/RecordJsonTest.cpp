@@ -103,6 +103,15 @@ TEST(RecordJson, FloatsAreTheShortestTextThatReadsBackTheSame) {
   }
 }
 
+TEST(RecordJson, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
+  Purse p;
+  p.slots = {Slot{1, "Sofa \xff\xc3(\xe2\x82", {}}, Slot{2, "Caf\xc3\xa9 \xf0\x9f\x8e\x81", {}}};
+  Purse back;
+  ASSERT_TRUE(fromRecordJson(toRecordJson(p), back)) << "the record stays readable";
+  EXPECT_EQ(back.slots[0].name, "Sofa \uFFFD\uFFFD(\uFFFD\uFFFD");
+  EXPECT_EQ(back.slots[1].name, p.slots[1].name) << "well-formed texts are kept as they are";
+}
+
 TEST(RecordJson, RoundTripKeepsListOrder) {
   Purse p;
   p.coin = 1200;
@@ -133,6 +142,10 @@ TEST(RecordJson, ReadingToleratesUnknownAndMissingMembersButNotWrongTypes) {
   EXPECT_FALSE(fromRecordJson(R"({"coin":5e9})", p)) << "a whole float beyond 32 bits";
   EXPECT_FALSE(fromRecordJson(R"({"coin":-2147483649.0})", p));
   EXPECT_FALSE(fromRecordJson(R"({"coin":1.5})", p));
+  EXPECT_FALSE(fromRecordJson(R"({"playingTime":1e39})", p)) << "past the largest float";
+  EXPECT_FALSE(fromRecordJson(R"({"playingTime":-3.5e38})", p));
+  EXPECT_FALSE(fromRecordJson(std::string("{\"coin\":7}\0{\"coin\":8}", 21), p)) << "something after a NUL";
+  EXPECT_FALSE(fromRecordJson("{\"slots\":[{\"name\":\"\xff\"}]}", p)) << "a text that is not UTF-8";
   EXPECT_EQ(p.coin, 99) << "a failed read leaves the record as it was";
   ASSERT_TRUE(fromRecordJson(R"({"coin":-2147483648.0})", p));
   EXPECT_EQ(p.coin, INT32_MIN);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -66,6 +67,63 @@ TEST(Store, IntegersAndTextsByKey) {
     for (auto& entry : s->all()) keys.push_back(entry.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"Big", "Data", "Empty"}));
   }
+}
+
+// Runs SQL on a database file as another program would, outside the store.
+void sql(const std::string& file, const char* statements) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
+}
+
+TEST(Store, ReplaceAllIsAllOrNothing) {
+  for (const auto& kind : kStores) {
+    SCOPED_TRACE(kind.name);
+    TempDir dir;
+    auto s = kind.open(dir.path());
+    s->setInt("Old", 1);
+    s->setText("Kept", "k");
+    s->replaceAll({{"Kept", false, 0, "new", {}}, {"Coin", true, 5, {}, {}}});
+    std::vector<std::string> rows;
+    for (auto& e : s->all()) rows.push_back(e.key + "=" + (e.isInt ? std::to_string(e.intValue) : e.text));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Coin=5", "Kept=new"}));
+
+    const std::vector<KeyValueStore::Entry> refused[] = {
+        {{"Fine", true, 1, {}, {}},
+         {"Big", false, 0, std::string(KeyValueStore::kMaxTextBytes + 1, 'x'), {}}},
+        {{"Fine", true, 1, {}, {}}, {"Row", false, 0, {}, "a NULL value"}},
+    };
+    for (const auto& entries : refused) {
+      EXPECT_THROW(s->replaceAll(entries), StoreError);
+      EXPECT_EQ(s->all().size(), 2u) << "nothing changed";
+      EXPECT_FALSE(s->has("Fine"));
+    }
+    EXPECT_THROW(s->setText("Big", std::string(KeyValueStore::kMaxTextBytes + 1, 'x')), StoreError);
+    EXPECT_FALSE(s->has("Big"));
+  }
+}
+
+// Another program (or a damaged disk) can leave rows that are not a text key with an integer or text value;
+// they are listed as damage, never read as data.
+TEST(SqliteStore, RowsThatAreNotAKeyAndAValueAreDamage) {
+  TempDir dir;
+  const std::string file = dir / "save.db";
+  sql(file,
+      "CREATE TABLE kv (key PRIMARY KEY, value);"
+      "INSERT INTO kv VALUES (NULL, 1), ('Coin', 5), ('Data', '{}'), ('Gone', NULL), ('Half', 1.5),"
+      "  ('Blob', x'00ff'), (7, 'number key');");
+  SqliteStore s(file);
+  std::vector<std::string> rows;
+  for (auto& e : s.all()) rows.push_back(e.key + ": " + (e.damage.empty() ? "ok" : e.damage));
+  EXPECT_EQ(rows, (std::vector<std::string>{": a NULL key", "7: a key that is not a text",
+                                            "Blob: a blob of 2 bytes", "Coin: ok", "Data: ok",
+                                            "Gone: a NULL value", "Half: a fractional number"}));
+  EXPECT_TRUE(s.has("Gone"));
+  EXPECT_EQ(s.getText("Gone"), std::nullopt);
+  EXPECT_EQ(s.getInt("Half"), std::nullopt);
 }
 
 TEST(SqliteStore, KeepsEveryValueAcrossReopening) {

@@ -123,7 +123,15 @@ TEST_F(GameAnalyticsTest, UserPropertiesAreDecimalTextWithPlayingTimeRoundedHalf
   GameAnalytics::SetUpLastStage(4, 3);
   EXPECT_EQ(property("LastStage"), "23");
   const std::pair<float, const char*> times[] = {
-      {12.5f, "12"}, {13.5f, "14"}, {12.49f, "12"}, {0.5f, "0"}, {7.51f, "8"}};
+      {12.5f, "12"},
+      {13.5f, "14"},
+      {12.49f, "12"},
+      {0.5f, "0"},
+      {7.51f, "8"},
+      // An edited save can hold a time no 64-bit integer holds: the report stops at the largest one.
+      {9.3e18f, "9223372036854775807"},
+      {3e38f, "9223372036854775807"},
+      {-1e19f, "-9223372036854775808"}};
   for (auto [t, text] : times) {
     GameAnalytics::SetUpPlayingTime(t);
     EXPECT_EQ(property("PlayTime"), text) << t;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include <string>
 #include <vector>
 
@@ -218,6 +223,39 @@ TEST_F(GameManagerTest, PlayingTimeIsSavedAboutEveryIntervalWithAllTheTimeAccumu
   const float second = readRecord<UserData>(run, "Data").playingTime;
   EXPECT_NEAR(second, 2.0f * interval, 0.05f);
   EXPECT_NEAR(GameManager::instance->userData.playingTime, second, 0.02f);
+}
+
+// The disk fills up for a while (the file size limit stops every write, as a full disk does): the playing
+// time in memory stays true, one line says saving failed and one that it works again, and the next save
+// writes the true total.
+TEST_F(GameManagerTest, AFullDiskLosesNoPlayingTimeAndLogsOnce) {
+  GameRun run(quarn_test::shippedContent(), data.path());
+  ASSERT_NE(run.boot(), nullptr);
+  const int interval = GameConfigManager::Instance()->GameConfig().intervalLogPlayingTime;
+  const int framesPerInterval = interval * 60;
+  auto count = [&](const std::string& part) {
+    return std::count_if(run.log().begin(), run.log().end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit normal{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+  rlimit full = normal;
+  full.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  run.engine().frames(3 * framesPerInterval + 30);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &normal), 0);
+
+  EXPECT_NEAR(GameManager::instance->userData.playingTime, 3.0f * interval, 0.1f);
+  EXPECT_EQ(readRecord<UserData>(run, "Data").playingTime, 0.0f) << "nothing could be written";
+  EXPECT_EQ(count("ERROR: Saving '"), 1) << testing::PrintToString(run.log());
+  EXPECT_EQ(count("Saving works again"), 0);
+
+  run.engine().frames(framesPerInterval);
+  EXPECT_NEAR(readRecord<UserData>(run, "Data").playingTime, 4.0f * interval, 0.1f);
+  EXPECT_EQ(count("Saving works again"), 1);
+  EXPECT_EQ(count("ERROR: Saving '"), 1) << testing::PrintToString(run.log());
 }
 
 TEST_F(GameManagerTest, ASecondGameManagerRemovesItself) {
