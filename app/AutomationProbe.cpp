@@ -17,6 +17,7 @@ void AutomationProbe::describe(engine::TypeBuilder<AutomationProbe>& t) {
   t.field("target", &AutomationProbe::target);
   t.field("partner", &AutomationProbe::partner);
   t.field("saveKey", &AutomationProbe::saveKey);
+  t.field("timeScale", &AutomationProbe::timeScale);
   t.runtime("steps", &AutomationProbe::steps);
   t.op("Add", &AutomationProbe::Add);
   t.op("SetLabel", &AutomationProbe::SetLabel);
@@ -26,6 +27,10 @@ void AutomationProbe::describe(engine::TypeBuilder<AutomationProbe>& t) {
   t.op("Save", &AutomationProbe::Save);
   t.op("LogError", &AutomationProbe::LogError);
   t.op("Throw", &AutomationProbe::Throw);
+}
+
+void AutomationProbe::onStart() {
+  engine().clock().setTimeScale(timeScale);
 }
 
 void AutomationProbe::Add(int amount) {

@@ -32,10 +32,12 @@ class AutomationProbe : public engine::Component {
   engine::Handle<engine::Object> target;
   engine::Handle<AutomationProbe> partner;
   std::string saveKey = "ProbeCounter";
-  int steps = 0;  // frames stepped since start
+  float timeScale = 1;  // the game clock's scale from the probe's start on (0: a paused screen)
+  int steps = 0;        // frames stepped since start
 
   static void describe(engine::TypeBuilder<AutomationProbe>& t);
 
+  void onStart() override;
   void onStep() override { ++steps; }
 
   void Add(int amount);

@@ -69,8 +69,10 @@ Autoplay::Autoplay(Session& session, Transcript& transcript, AutoplaySettings se
   }
 }
 
+// Real time, not game time: a paused screen stops the game clock, and autoplay must still settle, act and
+// give up there.
 double Autoplay::now() const {
-  return session_.engine().clock().time();
+  return session_.engine().clock().realTime();
 }
 
 std::optional<RefTarget> Autoplay::find(const std::string& ref) const {

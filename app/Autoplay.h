@@ -27,7 +27,7 @@ struct AutoplaySettings {
   uint64_t seed = 1;
   std::string screenshotDir;   // empty: no screenshots
   double settleSeconds = 0.6;  // a screen must hold this long before autoplay acts on it or photographs it
-  double idleLimit = 120;      // game seconds without anything to do before autoplay gives up
+  double idleLimit = 120;      // real seconds without anything to do before autoplay gives up
 };
 
 struct AutoplayResult {

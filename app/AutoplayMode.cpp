@@ -28,7 +28,7 @@ int play(Session& session, const Options& options, int levels, const std::string
   std::string error;
   if (!options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error))
     std::cerr << "quarn: --screenshot " << options.screenshot << ": " << error << "\n";
-  transcript.line(session.engine().clock().time(), std::to_string(r.levelsEnded) + " level(s) ended");
+  transcript.line(session.engine().clock().realTime(), std::to_string(r.levelsEnded) + " level(s) ended");
   if (!r.ok) {
     std::cerr << "quarn: " << r.error << "\n";
     return 1;

@@ -25,8 +25,11 @@ inline std::string shellQuote(const std::string& s) {
   return q + "'";
 }
 
-inline Outcome quarn(const std::vector<std::string>& args) {
+// With `limitSeconds`, a run still going after that long is killed (status -1), so a run that never ends
+// fails its test instead of hanging it.
+inline Outcome quarn(const std::vector<std::string>& args, int limitSeconds = 0) {
   std::string cmd = shellQuote(QUARN_BINARY);
+  if (limitSeconds > 0) cmd = "exec timeout --signal=KILL " + std::to_string(limitSeconds) + " " + cmd;
   for (const auto& a : args) cmd += " " + shellQuote(a);
   cmd += " 2>&1";
   Outcome r;
