@@ -2,6 +2,7 @@
 
 #include "app/AutomationProbe.h"
 #include "app/Bridges.h"
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/core/Core.h"
 #include "engine/render/Sprite.h"
 #include "game/Boot.h"
@@ -28,7 +29,9 @@ bool loadMainScene(engine::Engine& engine,
   try {
     // The template is parsed once and kept; the game's start-up instantiates this same prototype, so what is
     // set on it here is what every component is created from.
+    // Sprites and skeletons load while the template is read (characters nest in the main scene's templates).
     if (!engine.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine);
+    engine::installAnimation(engine);
     auto& prototype = const_cast<engine::Object&>(resources.loadTemplate(mainScenePath()));
     if (beforeStart && !beforeStart(prototype, error)) return false;
     if (!Kaveli::Quarn::bootMainScene(engine)) {

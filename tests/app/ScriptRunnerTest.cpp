@@ -280,4 +280,14 @@ wait 0.1
   EXPECT_EQ(first["store"]["ProbeCounter"], 16);
 }
 
+// Characters nest in the main scene's templates, so skeleton files must load while the scene is read.
+TEST(ScriptRunner, AMainSceneWithASkeletonLoads) {
+  TempDir dir("skeleton");
+  const std::string script = write(dir / "walk.qs", "wait 0.5\nexpect active /Walker\n");
+  const Outcome run =
+      quarn({"--headless", "--content", std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/skeletonscene",
+             "--data-dir", dir / "data", "--script", script});
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace

@@ -104,17 +104,62 @@ def stroked(d, colour, width, outline=None, outline_width=0, cap="round"):
     return out
 
 
-def document(w, h, body, comment=None):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" viewBox="0 0 {num(w)} {num(h)}">'
+def document(w, h, body, comment=None, origin=(0, 0)):
+    box = f"{num(origin[0])} {num(origin[1])} {num(w)} {num(h)}"
+    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" viewBox="{box}">'
     note = f"<!-- {comment} -->\n" if comment else ""
     return f"{head}\n{note}{body}\n</svg>\n"
 
 
-def write(rel_path, w, h, body, comment=None):
-    """Writes content/<rel_path>.svg and returns its natural size."""
+def write(rel_path, w, h, body, comment=None, origin=(0, 0)):
+    """Writes content/<rel_path>.svg and returns its natural size. `origin` is the top-left corner of the view
+    box, for parts drawn around their bone's origin."""
     file = CONTENT / (rel_path + ".svg")
     file.parent.mkdir(parents=True, exist_ok=True)
     if isinstance(body, (list, tuple)):
         body = "\n".join(body)
-    file.write_text(document(w, h, body, comment))
+    file.write_text(document(w, h, body, comment, origin))
     return (w, h)
+
+
+_clip_ids = [0]
+
+
+def shaded(d, fill, outline, light=None, dark=None, lw=5, dw=8, sw=6, extra=""):
+    """A filled shape with a lit band along its top-left edges, a shaded band along its bottom-right edges
+    (both kept inside the shape) and the outline over its edge. `extra` is drawn inside the shape's clip, under
+    the outline (patches, stripes)."""
+    _clip_ids[0] += 1
+    cid = f"c{_clip_ids[0]}"
+    inner = ""
+    if dark:
+        inner += path(d, fill="none", stroke=dark, stroke_width=2 * dw, transform=f"translate({-dw} {-dw})")
+    if light:
+        inner += path(d, fill="none", stroke=light, stroke_width=2 * lw, transform=f"translate({lw} {lw})")
+    inner += extra
+    out = f'<clipPath id="{cid}"><path d="{d}"/></clipPath>' + path(d, fill=fill)
+    if inner:
+        out += f'<g clip-path="url(#{cid})">{inner}</g>'
+    if sw:
+        out += path(d, fill="none", stroke=outline, stroke_width=sw, stroke_linejoin="round")
+    return out
+
+
+def capsule(x0, y0, x1, y1, r):
+    """Path data of a rounded bar from (x0, y0) to (x1, y1), r wide on each side (vertical or horizontal)."""
+    if x0 == x1:
+        top, bot = min(y0, y1), max(y0, y1)
+        return (f"M{num(x0 - r)} {num(top)} A{num(r)} {num(r)} 0 0 1 {num(x0 + r)} {num(top)} V{num(bot)} "
+                f"A{num(r)} {num(r)} 0 0 1 {num(x0 - r)} {num(bot)} Z")
+    left, right = min(x0, x1), max(x0, x1)
+    return (f"M{num(left)} {num(y0 - r)} H{num(right)} A{num(r)} {num(r)} 0 0 1 {num(right)} {num(y0 + r)} "
+            f"H{num(left)} A{num(r)} {num(r)} 0 0 1 {num(left)} {num(y0 - r)} Z")
+
+
+def ellipse_d(cx, cy, rx, ry):
+    return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 0 {num(cx + rx)} {num(cy)} "
+            f"A{num(rx)} {num(ry)} 0 1 0 {num(cx - rx)} {num(cy)} Z")
+
+
+def reset_ids():
+    _clip_ids[0] = 0
