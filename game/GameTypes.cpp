@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/audio/SoundController.h"
 #include "game/core/CoreTypes.h"
-#include "game/play/LevelManager.h"
+#include "game/play/PlayTypes.h"
 #include "game/room/GiftPopup.h"
 #include "game/room/RoomTypes.h"
 #include "game/ui/Menu.h"
@@ -15,7 +15,7 @@ void registerGameComponents(engine::Registry& registry) {
   (void)registry;
   // One line per folder of game components:
   registerCoreComponents(registry);
-  registerLevelComponents(registry);
+  registerPlayComponents(registry);
   registerMenuComponents(registry);
   registerResultComponents(registry);
   registerGiftComponents(registry);

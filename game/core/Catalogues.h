@@ -108,14 +108,6 @@ struct IntroductionConfig {
   }
 };
 
-// One selectable item of a stage. The clip it plays (a reference to the stage's clip controller) is added
-// with the clip controller itself.
-struct ChooseItem {
-  SpriteAsset spriteItem;  // the item's picture on its button
-
-  static void describe(engine::TypeBuilder<ChooseItem>& t) { t.field("spriteItem", &ChooseItem::spriteItem); }
-};
-
 void registerCatalogueComponents(engine::Registry& registry);
 
 }  // namespace Kaveli::Quarn

@@ -18,9 +18,14 @@
 #include "game/core/SectionSettings.h"
 #include "game/core/TaskUtil.h"
 #include "game/core/Utils.h"
+#include "game/play/ChooseStagePopup.h"
+#include "game/play/GamePlayController.h"
+#include "game/play/LevelManager.h"
+#include "game/play/ProcessBarItem.h"
 #include "game/room/GiftPopup.h"
 #include "game/room/RoomMainController.h"
 #include "game/ui/BaseButton.h"
+#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FPSDisplay.h"
 #include "game/ui/FailPopup.h"
 #include "game/ui/FlyViewManager.h"
@@ -72,11 +77,19 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("isEnibleClickSettingButton", &Menu::isEnibleClickSettingButton);
   // ---- the popups ----
   t.field("selectStagePopup", &Menu::selectStagePopup);
+  t.field("commingSoonPopup", &Menu::commingSoonPopup);
   t.field("failPopup", &Menu::failPopup);
   t.field("winPopup", &Menu::winPopup);
   t.field("ratingPopup", &Menu::ratingPopup);
   t.field("giftPopup", &Menu::giftPopup);
   t.field("unlockPremiumPopup", &Menu::unlockPremiumPopup);
+  t.field("goProcessBarContent", &Menu::goProcessBarContent);
+  t.field("tranParentProcessBar", &Menu::tranParentProcessBar);
+  t.runtime("lstProcessBarItem", &Menu::lstProcessBarItem);
+  t.field("goLastLevel", &Menu::goLastLevel);
+  t.field("goCurrentLevel", &Menu::goCurrentLevel);
+  t.field("LastLevelText", &Menu::LastLevelText);
+  t.field("CurrentLevelText", &Menu::CurrentLevelText);
   // ----
   t.runtime("roomMainController", &Menu::roomMainController);
   t.field("panel", &Menu::panel);
@@ -133,6 +146,9 @@ void Menu::onStart() {
   Signals::Get<UserCoinChangedEvent>().AddListener<&Menu::OnUpdateShowCoin>(this);
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().AddListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().AddListener<&Menu::OnShowNotifiPremium>(this);
+  Signals::Get<ShowProcessBarEvent>().AddListener<&Menu::OnShowProcessBar>(this);
+  Signals::Get<ShowProgressBarPremium>().AddListener<&Menu::OnShowProcessBarPremium>(this);
+  Signals::Get<ChangeProcessBarEvent>().AddListener<&Menu::OnChangeProcessBar>(this);
 
   if (auto* content = contentSetting.get()) {
     engine::Handle<engine::Object> target(content);
@@ -161,6 +177,9 @@ void Menu::onDestroy() {
   Signals::Get<UserCoinChangedEvent>().RemoveListener<&Menu::OnUpdateShowCoin>(this);
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().RemoveListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().RemoveListener<&Menu::OnShowNotifiPremium>(this);
+  Signals::Get<ShowProcessBarEvent>().RemoveListener<&Menu::OnShowProcessBar>(this);
+  Signals::Get<ShowProgressBarPremium>().RemoveListener<&Menu::OnShowProcessBarPremium>(this);
+  Signals::Get<ChangeProcessBarEvent>().RemoveListener<&Menu::OnChangeProcessBar>(this);
   KillButtonPulse();
   coinRoll.kill();
   if (instance.get() == this) instance = nullptr;
@@ -207,9 +226,13 @@ void Menu::OnPlayButtonClick() {
   const bool exists = engine().resources().exists(path);
   gm->currentState = GameState::GamePlay;
   OnShowGame();
-  // TODO(play): the gameplay controller's StartCurrentLevel when `exists`, else SelectLevel with the level
-  // manager's GetLastWinLevel, once the controller is in.
-  (void)exists;
+  auto* play = GamePlayController::instance.get();
+  if (!play) return;
+  if (exists) {
+    play->StartCurrentLevel();
+  } else if (auto* levels = LevelManager::Instance(scene())) {
+    play->SelectLevel(levels->GetLastWinLevel());
+  }
 }
 
 void Menu::OnSoundButtonClick() {

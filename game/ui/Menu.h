@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Events.h"
 #include "game/ui/CoinCounter.h"
 
 namespace engine::ui {
@@ -30,6 +32,9 @@ class RatingPopup;
 class GiftPopup;
 class UnlockPremiumPopup;
 class RoomMainController;
+class CommingSoonPopup;
+class ChooseStagePopup;
+class ProcessBarItem;
 class UIInfoNotice;
 class BannerLoadedEvent;
 
@@ -57,12 +62,20 @@ class Menu : public engine::Component {
   bool isEnibleClickSettingButton = true;
 
   // ---- the popups, opened through the menu ----
-  engine::Handle<Popup> selectStagePopup;
+  engine::Handle<ChooseStagePopup> selectStagePopup;
+  engine::Handle<CommingSoonPopup> commingSoonPopup;
   engine::Handle<FailPopup> failPopup;
   engine::Handle<WinPopup> winPopup;
   engine::Handle<RatingPopup> ratingPopup;
   engine::Handle<GiftPopup> giftPopup;
   engine::Handle<UnlockPremiumPopup> unlockPremiumPopup;
+
+  // ---- the progress bar of the gameplay view ----
+  std::string goProcessBarContent;                      // template of one mark (carries a ProcessBarItem)
+  engine::Handle<engine::Object> tranParentProcessBar;  // where the marks are made
+  std::vector<engine::Handle<ProcessBarItem>> lstProcessBarItem;  // the marks shown (run time)
+  engine::Handle<engine::Object> goLastLevel, goCurrentLevel;     // the left and right labels
+  engine::Handle<engine::ui::Text> LastLevelText, CurrentLevelText;
 
   engine::Handle<RoomMainController> roomMainController;  // the home room now shown
   engine::Handle<engine::ui::Image> panel;                // the fade panel, full screen
@@ -115,12 +128,16 @@ class Menu : public engine::Component {
   void OnShowNotifiRoomBuy(bool value);
   void OnShowNotifiPremium(bool value);
   void OnBannerLoaded();
+  void OnShowProcessBar(int32_t count);
+  void OnShowProcessBarPremium(int32_t count);
+  void OnChangeProcessBar(ProcessBarItemType type);
 
   // A decor choice can be had now: not owned, unlocked, priced in coins and affordable.
   bool CheckNotifiRoom() const;
   void checkNotificationPremium();
 
  private:
+  void BuildProcessBar(int32_t count);
   void FitScreen();
   void LoadFirstMenu();
   void ShowAnimMenu();
