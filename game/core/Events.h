@@ -2,6 +2,9 @@
 // Every event of the hub, in one place. Who dispatches each one and who listens is written next to it.
 
 #include <cstdint>
+#include <span>
+
+#include "engine/reflect/EnumNames.h"
 
 #include "game/core/Signals.h"
 
@@ -9,6 +12,13 @@ namespace Kaveli::Quarn {
 
 // The mark a stage leaves on the progress bar.
 enum class ProcessBarItemType { Normal = 0, Pass = 1, Fail = 2 };
+inline constexpr engine::EnumName<ProcessBarItemType> kProcessBarItemTypeNames[] = {
+    {"Normal", ProcessBarItemType::Normal},
+    {"Pass", ProcessBarItemType::Pass},
+    {"Fail", ProcessBarItemType::Fail}};
+constexpr std::span<const engine::EnumName<ProcessBarItemType>> enumNames(ProcessBarItemType) {
+  return kProcessBarItemTypeNames;
+}
 
 // Coins changed by this signed amount: spent or debug changes from the game manager, and each flying coin
 // icon as it lands on the counter. Heard by the menu's coin counter.

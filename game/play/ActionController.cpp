@@ -1,5 +1,6 @@
 #include "game/play/ActionController.h"
 
+#include "engine/anim/SkeletonTweens.h"
 #include "engine/tween/DrawableTweens.h"
 #include "game/core/GameManager.h"
 #include "game/ui/Menu.h"

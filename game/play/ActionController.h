@@ -7,11 +7,13 @@
 // (`isrun`), so a step with several targets goes on as soon as the first of them arrives.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonComponents.h"
 #include "engine/core/Core.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -35,9 +37,33 @@ enum class ActionType : int32_t {
   Init = 13,
   MoveBy = 14,
 };
+inline constexpr engine::EnumName<ActionType> kActionTypeNames[] = {
+    {"Anim", ActionType::Anim},
+    {"Move", ActionType::Move},
+    {"Scale", ActionType::Scale},
+    {"Active", ActionType::Active},
+    {"Fade", ActionType::Fade},
+    {"Rotation", ActionType::Rotation},
+    {"FadeScene", ActionType::FadeScene},
+    {"ZoomCamera", ActionType::ZoomCamera},
+    {"Jump", ActionType::Jump},
+    {"Shake", ActionType::Shake},
+    {"ChangeOrderLayer", ActionType::ChangeOrderLayer},
+    {"FadeSpine", ActionType::FadeSpine},
+    {"KillAll", ActionType::KillAll},
+    {"Init", ActionType::Init},
+    {"MoveBy", ActionType::MoveBy}};
+constexpr std::span<const engine::EnumName<ActionType>> enumNames(ActionType) {
+  return kActionTypeNames;
+}
 
 // How an `Anim` step plays: looping for `timeAction` seconds, or once to the animation's end.
 enum class AnimType : int32_t { Loop = 0, End = 1 };
+inline constexpr engine::EnumName<AnimType> kAnimTypeNames[] = {{"Loop", AnimType::Loop},
+                                                                {"End", AnimType::End}};
+constexpr std::span<const engine::EnumName<AnimType>> enumNames(AnimType) {
+  return kAnimTypeNames;
+}
 
 class ActionController : public engine::Component {
   QUARN_COMPONENT(ActionController)

@@ -4,14 +4,21 @@
 // traffic for the progress bar, the choice popup, the stage-success display and the gameplay controller.
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Core.h"
+#include "engine/reflect/EnumNames.h"
 
 namespace Kaveli::Quarn {
 
 class StageControler;
 
 enum class ClipType : int32_t { Intro = 0, Pass = 1, Fail = 2 };
+inline constexpr engine::EnumName<ClipType> kClipTypeNames[] = {
+    {"Intro", ClipType::Intro}, {"Pass", ClipType::Pass}, {"Fail", ClipType::Fail}};
+constexpr std::span<const engine::EnumName<ClipType>> enumNames(ClipType) {
+  return kClipTypeNames;
+}
 
 class ClipController : public engine::Component {
   QUARN_COMPONENT(ClipController)

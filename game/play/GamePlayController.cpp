@@ -8,9 +8,9 @@
 #include "game/play/LevelController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/StageControler.h"
-#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FailPopup.h"
 #include "game/ui/Menu.h"
+#include "game/ui/Popup.h"
 #include "game/ui/WinPopup.h"
 
 namespace Kaveli::Quarn {
@@ -134,7 +134,7 @@ bool GamePlayController::LoadLevelAt(const std::string& path, bool premium) {
 
 void GamePlayController::OpenCommingSoon() {
   Menu* m = Menu::instance.get();
-  if (CommingSoonPopup* popup = m ? m->commingSoonPopup.get() : nullptr) popup->OnOpen();
+  if (Popup* popup = m ? m->commingSoonPopup.get() : nullptr) popup->OnOpen();
 }
 
 void GamePlayController::RemoveLevel() {

@@ -4,9 +4,11 @@
 // levelDataNormal, premium stories in the story's PremiumObj).
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/reflect/EnumNames.h"
 #include "game/core/SavedRecords.h"
 #include "game/play/Level.h"
 
@@ -15,6 +17,11 @@ namespace Kaveli::Quarn {
 class LevelController;
 
 enum class GameStatus : int32_t { Playing = 0, Win = 1, Lose = 2 };
+inline constexpr engine::EnumName<GameStatus> kGameStatusNames[] = {
+    {"Playing", GameStatus::Playing}, {"Win", GameStatus::Win}, {"Lose", GameStatus::Lose}};
+constexpr std::span<const engine::EnumName<GameStatus>> enumNames(GameStatus) {
+  return kGameStatusNames;
+}
 
 class GamePlayController : public engine::Component {
   QUARN_COMPONENT(GamePlayController)

@@ -25,7 +25,6 @@
 #include "game/room/GiftPopup.h"
 #include "game/room/RoomMainController.h"
 #include "game/ui/BaseButton.h"
-#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FPSDisplay.h"
 #include "game/ui/FailPopup.h"
 #include "game/ui/FlyViewManager.h"

@@ -32,7 +32,6 @@ class RatingPopup;
 class GiftPopup;
 class UnlockPremiumPopup;
 class RoomMainController;
-class CommingSoonPopup;
 class ChooseStagePopup;
 class ProcessBarItem;
 class UIInfoNotice;
@@ -63,7 +62,7 @@ class Menu : public engine::Component {
 
   // ---- the popups, opened through the menu ----
   engine::Handle<ChooseStagePopup> selectStagePopup;
-  engine::Handle<CommingSoonPopup> commingSoonPopup;
+  engine::Handle<Popup> commingSoonPopup;  // opened when a level cannot be loaded
   engine::Handle<FailPopup> failPopup;
   engine::Handle<WinPopup> winPopup;
   engine::Handle<RatingPopup> ratingPopup;
