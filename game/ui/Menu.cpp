@@ -25,12 +25,15 @@
 #include "game/room/GiftPopup.h"
 #include "game/room/RoomMainController.h"
 #include "game/ui/BaseButton.h"
+#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FPSDisplay.h"
 #include "game/ui/FailPopup.h"
 #include "game/ui/FlyViewManager.h"
+#include "game/ui/IntroductionPopup.h"
 #include "game/ui/ObjFly.h"
 #include "game/ui/Popup.h"
 #include "game/ui/RatingPopup.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/UIInfoNotice.h"
 #include "game/ui/UnlockPremiumPopup.h"
 #include "game/ui/WinPopup.h"
@@ -82,6 +85,9 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("ratingPopup", &Menu::ratingPopup);
   t.field("giftPopup", &Menu::giftPopup);
   t.field("unlockPremiumPopup", &Menu::unlockPremiumPopup);
+  t.field("commingSoonPopup", &Menu::commingSoonPopup);
+  t.field("tutorialController", &Menu::tutorialController);
+  t.field("introductionPopup", &Menu::introductionPopup);
   t.field("goProcessBarContent", &Menu::goProcessBarContent);
   t.field("tranParentProcessBar", &Menu::tranParentProcessBar);
   t.runtime("lstProcessBarItem", &Menu::lstProcessBarItem);
@@ -112,6 +118,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.op("ShowBannerAd", &Menu::ShowBannerAd);
   t.op("DisplayNotice", &Menu::DisplayNotice);
   t.op("OnUpdateShowCoin", &Menu::OnUpdateShowCoin);
+  t.op("OnShowIntroduction", &Menu::OnShowIntroduction);
 }
 
 // ---- life ----
@@ -145,6 +152,7 @@ void Menu::onStart() {
   Signals::Get<UserCoinChangedEvent>().AddListener<&Menu::OnUpdateShowCoin>(this);
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().AddListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().AddListener<&Menu::OnShowNotifiPremium>(this);
+  Signals::Get<ShowIntroductionEvent>().AddListener<&Menu::OnShowIntroduction>(this);
   Signals::Get<ShowProcessBarEvent>().AddListener<&Menu::OnShowProcessBar>(this);
   Signals::Get<ShowProgressBarPremium>().AddListener<&Menu::OnShowProcessBarPremium>(this);
   Signals::Get<ChangeProcessBarEvent>().AddListener<&Menu::OnChangeProcessBar>(this);
@@ -176,6 +184,7 @@ void Menu::onDestroy() {
   Signals::Get<UserCoinChangedEvent>().RemoveListener<&Menu::OnUpdateShowCoin>(this);
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().RemoveListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().RemoveListener<&Menu::OnShowNotifiPremium>(this);
+  Signals::Get<ShowIntroductionEvent>().RemoveListener<&Menu::OnShowIntroduction>(this);
   Signals::Get<ShowProcessBarEvent>().RemoveListener<&Menu::OnShowProcessBar>(this);
   Signals::Get<ShowProgressBarPremium>().RemoveListener<&Menu::OnShowProcessBarPremium>(this);
   Signals::Get<ChangeProcessBarEvent>().RemoveListener<&Menu::OnChangeProcessBar>(this);
@@ -415,6 +424,7 @@ void Menu::FadeOutPanel() {
 void Menu::OnBannerLoaded() {
   const auto* gm = GameManager::instance.get();
   if (!gm || gm->currentState != GameState::GamePlay) return;
+  if (auto* intro = introductionPopup.get(); intro && intro->IsOpening()) return;
   if (!hasAdjustedChooseStagePosY) {
     hasAdjustedChooseStagePosY = true;
     SetUIChooseStagePosY();
@@ -441,6 +451,10 @@ void Menu::SetUIChooseStagePosY() {
   if (h <= Utils::CHOOSE_STAGE_OPTION_POS_Y) return;
   if (auto* popup = selectStagePopup.get())
     if (auto* rt = popup->object().getComponent<engine::ui::RectTransform>()) rt->anchoredPosition = {0, h};
+}
+
+void Menu::OnShowIntroduction(int32_t chapter) {
+  if (auto* popup = introductionPopup.get()) popup->OnOpen(chapter);
 }
 
 void Menu::DisplayNotice(const std::string& noticeText) {
@@ -508,6 +522,9 @@ void registerMenuComponents(engine::Registry& registry) {
   registry.add<FPSDisplay>();
   registry.add<ObjFly>();
   registry.add<FlyViewManager>();
+  registry.add<CommingSoonPopup>();
+  registry.add<TutorialController>();
+  registry.add<IntroductionPopup>();
 }
 
 }  // namespace Kaveli::Quarn

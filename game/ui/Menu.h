@@ -26,6 +26,9 @@ class Text;
 namespace Kaveli::Quarn {
 
 class Popup;
+class CommingSoonPopup;
+class TutorialController;
+class IntroductionPopup;
 class FailPopup;
 class WinPopup;
 class RatingPopup;
@@ -68,6 +71,9 @@ class Menu : public engine::Component {
   engine::Handle<RatingPopup> ratingPopup;
   engine::Handle<GiftPopup> giftPopup;
   engine::Handle<UnlockPremiumPopup> unlockPremiumPopup;
+  engine::Handle<CommingSoonPopup> commingSoonPopup;
+  engine::Handle<TutorialController> tutorialController;
+  engine::Handle<IntroductionPopup> introductionPopup;
 
   // ---- the progress bar of the gameplay view ----
   std::string goProcessBarContent;                      // template of one mark (carries a ProcessBarItem)
@@ -127,6 +133,7 @@ class Menu : public engine::Component {
   void OnShowNotifiRoomBuy(bool value);
   void OnShowNotifiPremium(bool value);
   void OnBannerLoaded();
+  void OnShowIntroduction(int32_t chapter);
   void OnShowProcessBar(int32_t count);
   void OnShowProcessBarPremium(int32_t count);
   void OnChangeProcessBar(ProcessBarItemType type);
