@@ -9,6 +9,7 @@
 #include "game/play/LevelManager.h"
 #include "game/play/StageControler.h"
 #include "game/ui/FailPopup.h"
+#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/Popup.h"
 #include "game/ui/WinPopup.h"

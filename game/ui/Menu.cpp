@@ -79,7 +79,6 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("isEnibleClickSettingButton", &Menu::isEnibleClickSettingButton);
   // ---- the popups ----
   t.field("selectStagePopup", &Menu::selectStagePopup);
-  t.field("commingSoonPopup", &Menu::commingSoonPopup);
   t.field("failPopup", &Menu::failPopup);
   t.field("winPopup", &Menu::winPopup);
   t.field("ratingPopup", &Menu::ratingPopup);

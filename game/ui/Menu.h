@@ -65,7 +65,6 @@ class Menu : public engine::Component {
 
   // ---- the popups, opened through the menu ----
   engine::Handle<ChooseStagePopup> selectStagePopup;
-  engine::Handle<Popup> commingSoonPopup;  // opened when a level cannot be loaded
   engine::Handle<FailPopup> failPopup;
   engine::Handle<WinPopup> winPopup;
   engine::Handle<RatingPopup> ratingPopup;
