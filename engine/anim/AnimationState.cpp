@@ -126,16 +126,24 @@ AnimationState::Track* AnimationState::track(int index) {
   return tracks_[static_cast<size_t>(index)].get();
 }
 
-TrackEntry* AnimationState::setAnimation(int index, std::string_view name, bool loop) {
+const AnimationData* AnimationState::find(int index, std::string_view name, Track*& t) {
   const AnimationData* anim = data_->findAnimation(name);
-  Track* t = track(index);
-  if (!anim || !t) {
-    lastError_ = !t ? "no track " + std::to_string(index)
-                    : "no animation named '" + std::string(name) + "' in '" + data_->name + "'";
-    if (log_) log_->write("ERROR: " + lastError_);
+  t = track(index);
+  if (anim && t) return anim;
+  lastError_ = !t ? "no track " + std::to_string(index)
+                  : "no animation named '" + std::string(name) + "' in '" + data_->name + "'";
+  if (log_) log_->write("ERROR: " + lastError_);
+  return nullptr;
+}
+
+TrackEntry* AnimationState::setAnimation(int index, std::string_view name, bool loop) {
+  Track* t = nullptr;
+  const AnimationData* anim = find(index, name, t);
+  if (!anim) {
     detached_ = TrackEntry{};
     return &detached_;
   }
+  t->queue.clear();
   TrackEntry next;
   next.animation = anim;
   next.loop = loop;
@@ -151,12 +159,55 @@ TrackEntry* AnimationState::setAnimation(int index, std::string_view name, bool 
   return &t->current;
 }
 
+namespace {
+// Where the entry's current round ends, in its track time: the end of a played-out animation is now.
+float endOfRound(const TrackEntry& e) {
+  const float d = e.duration();
+  if (!e.animation || d <= 0) return e.trackTime;
+  if (!e.loop) return std::max(d, e.trackTime);
+  return d * std::max(1.0f, std::ceil(e.trackTime / d));
+}
+}  // namespace
+
+TrackEntry* AnimationState::addAnimation(int index, std::string_view name, bool loop, float delay) {
+  Track* t = nullptr;
+  const AnimationData* anim = find(index, name, t);
+  if (!anim) {
+    detached_ = TrackEntry{};
+    return &detached_;
+  }
+  if (!t->playing) {
+    // An idle track waits on the empty animation until the queued one starts.
+    t->current = TrackEntry{};
+    t->playing = true;
+    t->mixing = false;
+  }
+  const TrackEntry& before = t->queue.empty() ? t->current : t->queue.back();
+  TrackEntry next;
+  next.animation = anim;
+  next.loop = loop;
+  next.delay = std::max(0.0f, delay);
+  next.mixDuration = before.animation ? data_->mixDuration(before.name(), name) : 0;
+  if (t->queue.empty()) t->nextStart = endOfRound(t->current) + next.delay;
+  t->queue.push_back(next);
+  return &t->queue.back();
+}
+
+void AnimationState::startQueued(Track& t) {
+  t.from = t.current;
+  t.mixing = true;
+  t.current = t.queue.front();
+  t.queue.pop_front();
+  if (!t.queue.empty()) t.nextStart = t.current.duration() + t.queue.front().delay;
+}
+
 TrackEntry* AnimationState::setEmptyAnimation(int index, float mixDuration) {
   Track* t = track(index);
   if (!t) {
     detached_ = TrackEntry{};
     return &detached_;
   }
+  t->queue.clear();
   TrackEntry empty;
   empty.mixDuration = std::max(0.0f, mixDuration);
   if (t->playing && empty.mixDuration > 0) {
@@ -182,25 +233,80 @@ void AnimationState::clearTrack(int index) {
   Track& t = *tracks_[static_cast<size_t>(index)];
   t.playing = false;
   t.mixing = false;
+  t.queue.clear();
 }
 
 void AnimationState::clearTracks() {
-  for (auto& t : tracks_) t->playing = t->mixing = false;
+  for (auto& t : tracks_) {
+    t->playing = t->mixing = false;
+    t->queue.clear();
+  }
+}
+
+void AnimationState::move(int index, TrackEntry& e, float seconds) {
+  const float before = e.trackTime, after = before + seconds;
+  const bool fresh = e.fresh;
+  e.fresh = false;
+  e.trackTime = after;
+  const AnimationData* a = e.animation;
+  if (!a) return;
+  // A key at `time` is passed when before < time <= after; a fresh entry also passes what sits at its start.
+  auto passed = [&](float time) { return (time > before || (fresh && time >= before)) && time <= after; };
+  auto hear = [&](AnimationEvent::Kind kind, const EventKey* key) {
+    heard_.push_back(AnimationEvent{kind, index, a, key});
+  };
+  const float d = a->duration;
+  if (!e.loop || d <= 0) {
+    for (const EventKey& k : a->events)
+      if (k.time <= d && passed(k.time)) hear(AnimationEvent::Kind::Event, &k);
+    if (passed(d)) hear(AnimationEvent::Kind::Complete, nullptr);
+    return;
+  }
+  // Round by round; a step that covers very many rounds tells only the last of them.
+  constexpr int64_t kMostRounds = 64;
+  const int64_t last = static_cast<int64_t>(std::floor(after / d));
+  const int64_t first = std::max(static_cast<int64_t>(std::floor(before / d)), last - kMostRounds);
+  for (int64_t r = first; r <= last; ++r) {
+    const float start = static_cast<float>(r) * d;
+    for (const EventKey& k : a->events)
+      if (k.time <= d && passed(start + k.time)) hear(AnimationEvent::Kind::Event, &k);
+    if (passed(start + d)) hear(AnimationEvent::Kind::Complete, nullptr);
+  }
 }
 
 void AnimationState::update(float dt) {
-  for (auto& tp : tracks_) {
-    Track& t = *tp;
+  if (telling_) return;  // a listener may set animations, not move time
+  heard_.clear();
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    Track& t = *tracks_[i];
     if (!t.playing) continue;
-    const float d = dt * timeScale * t.current.timeScale;
-    t.current.trackTime += d;
-    if (t.mixing) {
-      t.from.trackTime += dt * timeScale * t.from.timeScale;
-      t.current.mixTime += d;
-      if (t.current.mixTime >= t.current.mixDuration) t.mixing = false;
+    float left = dt * timeScale;
+    while (true) {
+      TrackEntry& e = t.current;
+      // The part of the step before the first queued entry starts goes to the current one, the rest to it.
+      const bool handsOver =
+          !t.queue.empty() && e.timeScale > 0 && e.trackTime + left * e.timeScale >= t.nextStart;
+      const float used = handsOver ? std::clamp((t.nextStart - e.trackTime) / e.timeScale, 0.0f, left) : left;
+      const float d = used * e.timeScale;
+      move(static_cast<int>(i), e, d);
+      if (t.mixing) {
+        t.from.trackTime += used * t.from.timeScale;
+        e.mixTime += d;
+        if (e.mixTime >= e.mixDuration) t.mixing = false;
+      }
+      if (!handsOver) break;
+      left -= used;
+      startQueued(t);
     }
-    if (!t.mixing && !t.current.animation) t.playing = false;  // faded out to nothing
+    if (!t.mixing && !t.current.animation && t.queue.empty()) t.playing = false;  // faded out to nothing
   }
+  if (!listener_ || heard_.empty()) return;
+  struct Telling {
+    bool& flag;
+    explicit Telling(bool& f) : flag(f) { flag = true; }
+    ~Telling() { flag = false; }
+  } telling{telling_};
+  for (size_t k = 0; k < heard_.size(); ++k) listener_(heard_[k]);
 }
 
 void AnimationState::apply(Skeleton& skeleton) {

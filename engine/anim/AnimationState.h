@@ -7,12 +7,24 @@
 // keyed only by the old animation fade back to what the lower tracks (or the setup pose) say. The empty
 // animation keys nothing: set with a mix duration, it fades a track out.
 //
+// A queued animation waits behind what the track plays: it starts `delay` seconds after the entry before it
+// ends (the end of its current round for a looping one, of its first round once it is queued itself) and
+// crossfades from it as a set one does. Setting an animation or clearing the track drops the queue.
+//
+// As the current entry of a track passes an event key of its animation, and each time it reaches the end of
+// its animation (every round for a looping one), the state's listener hears of it, once every track has
+// moved, so a listener may set animations. Entries fading out tell nothing.
+//
 //   TrackEntry* e = state.setAnimation(0, "walk", true);
 //   e->mixDuration = 0.2f;
+//   state.addAnimation(0, "wave", false, 0.5f);   // half a second after this round of the walk
+//   state.addAnimation(0, "idle", true);           // right after the wave
 //   state.setEmptyAnimation(1, 0.1f);
 //   float seconds = skeleton.data().findAnimation("jump")->duration;
 //   skeleton.color.a = 0.5f;
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +88,8 @@ struct TrackEntry {
   float mixDuration = 0;  // seconds of crossfade from the entry it replaced
   float mixTime = 0;
   float timeScale = 1;
+  float delay = 0;    // a queued entry: seconds after the end of the one before it
+  bool fresh = true;  // has not moved yet: its events at time 0 are still to come
 
   std::string_view name() const;
   float duration() const { return animation ? animation->duration : 0; }
@@ -83,6 +97,15 @@ struct TrackEntry {
   float animationTime() const;
   // A non-looping entry that has played to its end (or looped at least once).
   bool isComplete() const { return animation && trackTime >= animation->duration; }
+};
+
+// What a listener hears: an event key passed, or the end of an animation (each round, for a looping one).
+struct AnimationEvent {
+  enum class Kind { Event, Complete };
+  Kind kind = Kind::Event;
+  int track = 0;
+  const AnimationData* animation = nullptr;
+  const EventKey* event = nullptr;  // Kind::Event only
 };
 
 class AnimationState {
@@ -93,6 +116,9 @@ class AnimationState {
   // and returns a detached entry (never null), so that a misspelt name in content does not bring the game
   // down; lastError() says what was wrong.
   TrackEntry* setAnimation(int track, std::string_view name, bool loop);
+  // Queues the named animation behind the track's last entry (see above); on an idle track it starts after
+  // `delay` seconds. The entry may be changed (its mix duration, its time scale) until it starts.
+  TrackEntry* addAnimation(int track, std::string_view name, bool loop, float delay = 0);
   // Fades the track out over `mixDuration` seconds (at once for 0).
   TrackEntry* setEmptyAnimation(int track, float mixDuration);
   // The entry playing on the track, or null.
@@ -110,6 +136,8 @@ class AnimationState {
   const std::string& lastError() const { return lastError_; }
   // Where an unknown animation name is reported ("ERROR: no animation named ..."); none by default.
   void setLog(ErrorLog* log) { log_ = log; }
+  // Hears every event and completion, at the end of update().
+  void setListener(std::function<void(const AnimationEvent&)> listener) { listener_ = std::move(listener); }
 
  private:
   struct Track {
@@ -117,14 +145,24 @@ class AnimationState {
     TrackEntry from;  // what current fades in over, while mixing
     bool playing = false;
     bool mixing = false;
+    std::deque<TrackEntry> queue;
+    float nextStart = 0;  // the current entry's track time at which the first queued one starts
   };
   Track* track(int index);
+  const AnimationData* find(int index, std::string_view name, Track*& t);
+  // Moves the current entry on by `seconds` of its own time, noting what it passes.
+  void move(int index, TrackEntry& e, float seconds);
+  // The queued entry at the front takes over the track.
+  void startQueued(Track& t);
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::unique_ptr<Track>> tracks_;
   TrackEntry detached_;
   std::string lastError_;
   ErrorLog* log_ = nullptr;
+  std::function<void(const AnimationEvent&)> listener_;
+  std::vector<AnimationEvent> heard_;  // this update's events, told once every track has moved
+  bool telling_ = false;
   std::vector<Skeleton::BonePose> bonesA_, bonesB_;
   std::vector<Skeleton::SlotPose> slotsA_, slotsB_;
 };

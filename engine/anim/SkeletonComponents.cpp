@@ -38,8 +38,41 @@ void SkeletonPlayer::build(ErrorLog* log) {
   skeleton_ = std::make_unique<Skeleton>(skeletonData.ptr);
   state_ = std::make_unique<AnimationState>(skeletonData.ptr);
   state_->setLog(log);
+  state_->setListener([this](const AnimationEvent& e) { tell(e); });
   if (!animationName.empty()) state_->setAnimation(0, animationName, loop);
   state_->apply(*skeleton_);
+}
+
+int SkeletonPlayer::addAnimationListener(Component* owner, AnimationListener listener) {
+  if (!listener) return 0;
+  const int id = nextListenerId_++;
+  listeners_.push_back(Listener{id, Handle<Component>(owner), owner != nullptr, std::move(listener)});
+  return id;
+}
+
+void SkeletonPlayer::removeAnimationListener(int id) {
+  for (Listener& l : listeners_)
+    if (l.id == id) l.fn = nullptr;  // dropped at the next telling, never during one
+}
+
+void SkeletonPlayer::tell(const AnimationEvent& e) {
+  Component& self = playerComponent();
+  if (!self.scene()) return;  // a template's skeleton tells nobody
+  std::erase_if(listeners_, [](const Listener& l) { return !l.fn || (l.owned && !l.owner); });
+  // Listeners added while telling hear from the next event on.
+  const size_t count = listeners_.size();
+  for (size_t i = 0; i < count && i < listeners_.size(); ++i) {
+    if (!listeners_[i].fn) continue;
+    Component* owner = listeners_[i].owned ? listeners_[i].owner.get() : &self;
+    if (!owner) continue;
+    // Called through a copy: the listener may add or remove listeners.
+    AnimationListener fn = listeners_[i].fn;
+    self.engine().guard(owner, "animation listener", [&] { fn(e); });
+  }
+  const std::string_view name = e.kind == AnimationEvent::Kind::Complete ? std::string_view("complete")
+                                                                         : std::string_view(e.event->name);
+  for (size_t i = 0; i < events.size(); ++i)
+    if (events[i].event == name) events[i].calls.invoke();
 }
 
 void SkeletonPlayer::advance(float dt) {

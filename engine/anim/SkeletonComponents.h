@@ -9,10 +9,23 @@
 //   hero->state()->setAnimation(0, "run", true)->mixDuration = 0.2f;
 //   float length = hero->skeleton()->data().findAnimation("jump")->duration;
 //   hero->skeleton()->color.a = 0.5f;
+//   hero->state()->addAnimation(0, "idle", true);
+//   hero->addAnimationListener(this, [this](const AnimationEvent& e) {
+//     if (e.kind == AnimationEvent::Kind::Event && e.event->name == "step") PlayStep(e.event->stringValue);
+//   });
+//
+// A designer wires events in content: each entry of "events" runs its calls when the named event passes
+// (an event key of the data, or "complete" for the end of an animation):
+//
+//   "events": [{"event": "slam", "calls": [{"target": "../Door", "component": "Prop", "op": "Shake"}]}]
+//
+// Listeners are told once a frame, after the skeleton has moved, inside the engine's guard; a listener whose
+// owner is destroyed is no longer called. A copied component starts with no code listeners.
 //
 // installAnimation(engine) registers the loader for skeleton data on engine.assets(); the app calls it once
 // at start-up, before content is loaded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +39,27 @@ namespace engine {
 
 class ErrorLog;
 
+// A designer's wiring of one animation event to calls.
+struct SkeletonEventCall {
+  std::string event;  // an event key's name, or "complete"
+  CallbackList calls;
+  static void describe(TypeBuilder<SkeletonEventCall>& t) {
+    t.field("event", &SkeletonEventCall::event).field("calls", &SkeletonEventCall::calls);
+  }
+};
+
+using AnimationListener = std::function<void(const AnimationEvent&)>;
+
 // What both skeleton components share: the data, the starting animation, the posed skeleton and its state.
 class SkeletonPlayer {
  public:
   SkeletonPlayer() = default;
   SkeletonPlayer(const SkeletonPlayer& o)
-      : skeletonData(o.skeletonData), animationName(o.animationName), loop(o.loop), timeScale(o.timeScale) {}
+      : skeletonData(o.skeletonData),
+        animationName(o.animationName),
+        loop(o.loop),
+        timeScale(o.timeScale),
+        events(o.events) {}
   SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
   virtual ~SkeletonPlayer() = default;
 
@@ -39,6 +67,12 @@ class SkeletonPlayer {
   std::string animationName;  // played on track 0 when the skeleton is built
   bool loop = true;
   float timeScale = 1;
+  std::vector<SkeletonEventCall> events;
+
+  // Hears every event and completion of this skeleton while `owner` lives (null: while the skeleton does).
+  // Returns an id for removeAnimationListener.
+  int addAnimationListener(Component* owner, AnimationListener listener);
+  void removeAnimationListener(int id);
 
   // Null while there is no skeleton data.
   AnimationState* state();
@@ -51,11 +85,22 @@ class SkeletonPlayer {
   void advance(float dt);
 
  protected:
+  // The component that plays (for the guard and for liveness).
+  virtual Component& playerComponent() = 0;
   // Builds the skeleton and state when the data has changed; errors of the state go to `log`.
   void build(ErrorLog* log);
   std::vector<Skeleton::Part>& parts() const { return parts_; }
 
  private:
+  struct Listener {
+    int id;
+    Handle<Component> owner;
+    bool owned;
+    AnimationListener fn;
+  };
+  void tell(const AnimationEvent& e);
+  std::vector<Listener> listeners_;
+  int nextListenerId_ = 1;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   const SkeletonData* built_ = nullptr;
@@ -73,7 +118,8 @@ class SkeletonAnimation : public Component, public WorldDrawable, public Skeleto
         .field("animationName", &SkeletonAnimation::animationName)
         .field("loop", &SkeletonAnimation::loop)
         .field("timeScale", &SkeletonAnimation::timeScale)
-        .field("sortingOrder", &SkeletonAnimation::sortingOrder);
+        .field("sortingOrder", &SkeletonAnimation::sortingOrder)
+        .field("events", &SkeletonAnimation::events);
   }
 
   void onCreate() override;
@@ -82,6 +128,9 @@ class SkeletonAnimation : public Component, public WorldDrawable, public Skeleto
 
   int drawSortingOrder() const override { return sortingOrder; }
   void emitDraw(WorldEmitter& out) const override;
+
+ protected:
+  Component& playerComponent() override { return *this; }
 };
 
 class SkeletonGraphic : public ui::Graphic, public SkeletonPlayer {
@@ -96,7 +145,8 @@ class SkeletonGraphic : public ui::Graphic, public SkeletonPlayer {
         .field("animationName", &SkeletonGraphic::animationName)
         .field("loop", &SkeletonGraphic::loop)
         .field("timeScale", &SkeletonGraphic::timeScale)
-        .field("pixelsPerUnit", &SkeletonGraphic::pixelsPerUnit);
+        .field("pixelsPerUnit", &SkeletonGraphic::pixelsPerUnit)
+        .field("events", &SkeletonGraphic::events);
   }
 
   void onCreate() override;
@@ -104,6 +154,9 @@ class SkeletonGraphic : public ui::Graphic, public SkeletonPlayer {
   void onDisable() override;
 
   void emitDraw(ui::UiEmitter& out) const override;
+
+ protected:
+  Component& playerComponent() override { return *this; }
 };
 
 // Advances every live skeleton once a frame (Phase::Tweens); an engine service.

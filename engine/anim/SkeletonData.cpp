@@ -189,6 +189,34 @@ void readAnimation(Reader& rd, SkeletonData& data, AnimationData& anim, const Js
       anim.slots.push_back(std::move(t));
     }
   }
+  if (auto events = j.find("events"); events != j.end()) {
+    ReadContext::Scope s(rd.ctx(), "events");
+    rd.array(*events, "events");
+    for (size_t i = 0; i < events->size(); ++i) {
+      ReadContext::Scope es(rd.ctx(), i);
+      const Json& ej = rd.object((*events)[i], "an event");
+      for (auto it = ej.begin(); it != ej.end(); ++it)
+        if (it.key() != "time" && it.key() != "name" && it.key() != "int" && it.key() != "float" &&
+            it.key() != "string") {
+          ReadContext::Scope k(rd.ctx(), it.key());
+          rd.ctx().fail("unknown member '" + it.key() + "' of an event (time, name, int, float, string)");
+        }
+      EventKey e;
+      e.time = rd.number(ej, "time", 0);
+      if (e.time < 0) rd.ctx().fail("an event cannot come before the animation starts");
+      if (!anim.events.empty() && e.time < anim.events.back().time)
+        rd.ctx().fail("events must be in time order");
+      e.name = rd.text(ej, "name", true);
+      if (auto n = ej.find("int"); n != ej.end()) {
+        ReadContext::Scope k(rd.ctx(), "int");
+        FieldCodec<int>::read(e.intValue, *n, rd.ctx());
+      }
+      e.floatValue = rd.number(ej, "float", 0);
+      e.stringValue = rd.text(ej, "string", false);
+      last = std::max(last, e.time);
+      anim.events.push_back(std::move(e));
+    }
+  }
   anim.duration = rd.number(j, "duration", last);
   if (anim.duration < 0) rd.ctx().fail("an animation cannot last less than nothing");
 }

@@ -27,7 +27,9 @@
 // Distances are in skeleton units (world units for a world skeleton; an interface skeleton scales them by its
 // pixels per unit), angles in degrees, counter-clockwise. Bone keys are relative to the setup pose: translate
 // and rotate add to it, scale multiplies it. Slot keys are absolute. A key's "curve" shapes the way to the
-// next key: an ease name (linear by default) or "stepped" (hold the value until the next key).
+// next key: an ease name (linear by default) or "stepped" (hold the value until the next key). An
+// animation's "events" ([{"time": 0.4, "name": "step", "int": 1, "float": 0.5, "string": "left"}], in time
+// order) are told to the skeleton's listeners as the animation passes them.
 
 #include <map>
 #include <memory>
@@ -99,11 +101,22 @@ struct SlotTimeline {
   std::vector<AttachmentKey> attachment;
 };
 
+// A named moment of an animation (a footstep, the frame a door slams), told to the skeleton's listeners when
+// the animation passes it, with the values the designer gave it.
+struct EventKey {
+  float time = 0;
+  std::string name;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+};
+
 struct AnimationData {
   std::string name;
   float duration = 0;  // seconds
   std::vector<BoneTimeline> bones;
   std::vector<SlotTimeline> slots;
+  std::vector<EventKey> events;  // in time order
 };
 
 struct SkeletonData {

@@ -69,6 +69,13 @@ TEST(SkeletonData, FaultsNameTheFileAndThePlace) {
       {R"({"animations": {"x": {"bones": {"root": {"scale": [{"time": 0, "curve": "wobbly"}]}}}}})",
        "animations.x.bones.root.scale[0].curve", "unknown ease"},
       {R"({"mixes": [{"from": "a", "to": "b"}]})", "mixes[0]", "no animation named 'a'"},
+      {R"({"animations": {"x": {"events": [{"time": 1, "name": "a"}, {"time": 0.5, "name": "b"}]}}})",
+       "animations.x.events[1]", "events must be in time order"},
+      {R"({"animations": {"x": {"events": [{"time": 1}]}}})", "animations.x.events[0]", "missing \"name\""},
+      {R"({"animations": {"x": {"events": [{"name": "a", "text": "hi"}]}}})", "animations.x.events[0].text",
+       "unknown member 'text' of an event"},
+      {R"({"animations": {"x": {"events": [{"name": "a", "int": 0.5}]}}})", "animations.x.events[0].int",
+       "expected an integer"},
   };
   for (const BadData& row : table) {
     SCOPED_TRACE(row.json);
@@ -202,6 +209,128 @@ TEST(SkeletonAnimation, FromATemplateWithItsStartingAnimation) {
   e.frames(30);
   EXPECT_EQ(hero->state()->current(0)->name(), "idle");
   EXPECT_NEAR(hero->skeleton()->bonePosition("body").y, 1.5f, kTol);
+}
+
+// What a listener heard, one word each: the event's name and string, or "end" for a completion.
+struct Heard {
+  std::vector<std::string> words;
+  AnimationListener listener() {
+    return [this](const AnimationEvent& e) {
+      if (e.kind == AnimationEvent::Kind::Complete)
+        words.push_back("end");
+      else
+        words.push_back(e.event->name + (e.event->stringValue.empty() ? "" : ":" + e.event->stringValue));
+    };
+  }
+};
+
+TEST(SkeletonEvents, EventKeysAndEndsReachListenersInTimeOrder) {
+  HeroScene s;
+  const AnimationData* step = s.hero->skeleton()->data().findAnimation("step");
+  ASSERT_EQ(step->events.size(), 3u);
+  EXPECT_EQ(step->events[1].intValue, 2);
+  EXPECT_FLOAT_EQ(step->events[1].floatValue, 0.25f);
+
+  Heard heard;
+  s.hero->addAnimationListener(nullptr, heard.listener());
+  s.hero->state()->setAnimation(0, "step", true);
+  s.run(2.25f);
+  EXPECT_EQ(heard.words, (std::vector<std::string>{"lift", "step:left", "step:right", "end", "lift",
+                                                   "step:left", "step:right", "end", "lift"}))
+      << "every round, the start's key included";
+
+  heard.words.clear();
+  s.hero->state()->setAnimation(0, "step", false);
+  s.run(2);
+  EXPECT_EQ(heard.words, (std::vector<std::string>{"lift", "step:left", "step:right", "end"}))
+      << "once, then held";
+}
+
+class Owner : public Component {
+  QUARN_COMPONENT(Owner)
+};
+
+TEST(SkeletonEvents, ListenersMaySetAnimationsAndDieWithTheirOwner) {
+  HeroScene s;
+  Heard early, late;
+  auto* owner = s.hero->object().createChild("Owner")->addComponent<Owner>();
+  s.hero->addAnimationListener(owner, early.listener());
+  const int lateId = s.hero->addAnimationListener(nullptr, late.listener());
+  // At the end of the step, play the idle: the next frame poses it.
+  s.hero->addAnimationListener(nullptr, [&s](const AnimationEvent& e) {
+    if (e.kind == AnimationEvent::Kind::Complete && e.animation->name == "step")
+      s.hero->state()->setAnimation(0, "idle", true);
+  });
+  s.hero->state()->setAnimation(0, "step", false);
+  s.run(0.75f);
+  EXPECT_EQ(early.words, (std::vector<std::string>{"lift", "step:left"}));
+  owner->object().destroy();
+  s.hero->removeAnimationListener(lateId);
+  s.run(0.5f);
+  EXPECT_EQ(early.words.size(), 2u) << "its owner is gone";
+  EXPECT_EQ(late.words.size(), 2u) << "removed";
+  EXPECT_EQ(s.hero->state()->current(0)->name(), "idle");
+  EXPECT_NEAR(s.body().y, 1 + 0.25f - 1.0f / 60, 0.02f) << "the idle has played since the step ended";
+}
+
+class Counter : public Component {
+  QUARN_COMPONENT(Counter)
+ public:
+  int steps = 0, ends = 0;
+  static void describe(TypeBuilder<Counter>& t) { t.op("Count", &Counter::Count).op("Done", &Counter::Done); }
+  void Count() { ++steps; }
+  void Done() { ++ends; }
+};
+
+TEST(SkeletonEvents, ContentWiresEventsToCallsOnEachCopy) {
+  Engine e(fixtures());
+  installAnimation(e);
+  registerAnimComponents(e.registry());
+  e.registry().add<Counter>();
+  const Object& t = e.resources().loadTemplate("anim/HeroEvents");
+  Object* a = e.scene().instantiate(t);
+  e.frames(30);
+  Object* b = e.scene().instantiate(t);
+  e.frames(60);
+  auto* ca = a->find("Counter")->getComponent<Counter>();
+  auto* cb = b->find("Counter")->getComponent<Counter>();
+  EXPECT_EQ(ca->steps, 2);
+  EXPECT_EQ(ca->ends, 1);
+  EXPECT_EQ(cb->steps, 1) << "the second copy calls its own counter, and is only half way";
+  EXPECT_EQ(cb->ends, 0);
+}
+
+TEST(SkeletonQueue, QueuedAnimationsFollowWithTheirDelay) {
+  HeroScene s;
+  AnimationState& state = *s.hero->state();
+  state.setAnimation(0, "idle", true);
+  state.addAnimation(0, "down", false, 0.5f);  // after this round of the idle (2 s), half a second later
+  state.addAnimation(0, "up", true, 1);        // a second after the down, which lasts no time
+  state.addAnimation(1, "wave", true, 0.5f);   // an idle track: in half a second
+  s.run(0.4f);
+  EXPECT_NEAR(s.armTurn(), 0, kTol);
+  s.run(0.2f);
+  EXPECT_NEAR(s.armTurn(), 30, kTol);
+  s.run(1.8f);  // 2.4 s: the idle's second round
+  EXPECT_NEAR(s.body().y, 1.4f, kTol);
+  s.run(0.2f);
+  EXPECT_EQ(state.current(0)->name(), "down");
+  EXPECT_NEAR(state.current(0)->trackTime, 0.1f, 0.02f) << "it started on time, not at the frame";
+  EXPECT_NEAR(s.body().y, -1, kTol);
+  s.run(0.8f);  // 3.4 s
+  EXPECT_NEAR(s.body().y, -1, kTol);
+  s.run(0.2f);
+  EXPECT_NEAR(s.body().y, 3, kTol);
+
+  // Setting an animation drops what was queued.
+  state.setAnimation(0, "idle", true);
+  state.addAnimation(0, "down", false);
+  state.setAnimation(0, "up", true);
+  s.run(3);
+  EXPECT_EQ(state.current(0)->name(), "up");
+  TrackEntry* bad = state.addAnimation(0, "nope", true);
+  ASSERT_NE(bad, nullptr);
+  EXPECT_NE(state.lastError().find("no animation named 'nope'"), std::string::npos);
 }
 
 }  // namespace
