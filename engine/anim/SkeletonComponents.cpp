@@ -40,6 +40,7 @@ void SkeletonPlayer::build(ErrorLog* log) {
   state_->setLog(log);
   state_->setListener([this](const AnimationEvent& e) { tell(e); });
   if (!animationName.empty()) state_->setAnimation(0, animationName, loop);
+  for (const QueuedAnimation& q : queue) state_->addAnimation(0, q.name, q.loop, q.delay);
   state_->apply(*skeleton_);
 }
 

@@ -14,6 +14,10 @@
 //     if (e.kind == AnimationEvent::Kind::Event && e.event->name == "step") PlayStep(e.event->stringValue);
 //   });
 //
+// In content, "queue" chains animations behind the starting one on track 0:
+//
+//   "animationName": "open", "loop": false, "queue": [{"name": "idle", "loop": true, "delay": 0.5}]
+//
 // A designer wires events in content: each entry of "events" runs its calls when the named event passes
 // (an event key of the data, or "complete" for the end of an animation):
 //
@@ -48,6 +52,18 @@ struct SkeletonEventCall {
   }
 };
 
+// An animation queued behind the starting one, for a designer's chain ("open", then "idle" looping).
+struct QueuedAnimation {
+  std::string name;
+  bool loop = false;
+  float delay = 0;
+  static void describe(TypeBuilder<QueuedAnimation>& t) {
+    t.field("name", &QueuedAnimation::name)
+        .field("loop", &QueuedAnimation::loop)
+        .field("delay", &QueuedAnimation::delay);
+  }
+};
+
 using AnimationListener = std::function<void(const AnimationEvent&)>;
 
 // What both skeleton components share: the data, the starting animation, the posed skeleton and its state.
@@ -59,6 +75,7 @@ class SkeletonPlayer {
         animationName(o.animationName),
         loop(o.loop),
         timeScale(o.timeScale),
+        queue(o.queue),
         events(o.events) {}
   SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
   virtual ~SkeletonPlayer() = default;
@@ -67,6 +84,7 @@ class SkeletonPlayer {
   std::string animationName;  // played on track 0 when the skeleton is built
   bool loop = true;
   float timeScale = 1;
+  std::vector<QueuedAnimation> queue;  // queued on track 0 behind the starting animation
   std::vector<SkeletonEventCall> events;
 
   // Hears every event and completion of this skeleton while `owner` lives (null: while the skeleton does).
@@ -119,6 +137,7 @@ class SkeletonAnimation : public Component, public WorldDrawable, public Skeleto
         .field("loop", &SkeletonAnimation::loop)
         .field("timeScale", &SkeletonAnimation::timeScale)
         .field("sortingOrder", &SkeletonAnimation::sortingOrder)
+        .field("queue", &SkeletonAnimation::queue)
         .field("events", &SkeletonAnimation::events);
   }
 
@@ -146,6 +165,7 @@ class SkeletonGraphic : public ui::Graphic, public SkeletonPlayer {
         .field("loop", &SkeletonGraphic::loop)
         .field("timeScale", &SkeletonGraphic::timeScale)
         .field("pixelsPerUnit", &SkeletonGraphic::pixelsPerUnit)
+        .field("queue", &SkeletonGraphic::queue)
         .field("events", &SkeletonGraphic::events);
   }
 

@@ -282,7 +282,7 @@ class Counter : public Component {
   void Done() { ++ends; }
 };
 
-TEST(SkeletonEvents, ContentWiresEventsToCallsOnEachCopy) {
+TEST(SkeletonEvents, ContentWiresEventsToCallsAndQueuesOnEachCopy) {
   Engine e(fixtures());
   installAnimation(e);
   registerAnimComponents(e.registry());
@@ -298,6 +298,10 @@ TEST(SkeletonEvents, ContentWiresEventsToCallsOnEachCopy) {
   EXPECT_EQ(ca->ends, 1);
   EXPECT_EQ(cb->steps, 1) << "the second copy calls its own counter, and is only half way";
   EXPECT_EQ(cb->ends, 0);
+  e.frames(30);
+  EXPECT_EQ(a->getComponent<SkeletonAnimation>()->state()->current(0)->name(), "idle")
+      << "queued half a second after the step";
+  EXPECT_EQ(b->getComponent<SkeletonAnimation>()->state()->current(0)->name(), "step");
 }
 
 TEST(SkeletonQueue, QueuedAnimationsFollowWithTheirDelay) {

@@ -50,8 +50,14 @@ TEST(DemoScene, RunsHeadless) {
   d.engine.frames(45);
   EXPECT_GT(std::abs(ball->transform().position().x - x0), 1.0f);
 
-  auto* flag = d.root->find("Flag")->getComponent<SkeletonAnimation>();
+  auto* flag = d.root->find("Flags/Flag")->getComponent<SkeletonAnimation>();
   ASSERT_NE(flag->state(), nullptr);
+  auto* wind = d.root->find("Board/Sign/Wind")->getComponent<ui::Text>();
+  EXPECT_EQ(wind->text, "Calm");
+  d.engine.frames(60);  // the cloth is up after 0.8 s; the wave flaps 0.8 s later
+  EXPECT_EQ(flag->state()->current(0)->name(), "wave");
+  EXPECT_EQ(wind->text, "Windy!");
+  EXPECT_FLOAT_EQ(d.root->find("FarFlags/Flag")->transform().localScale().x, 0.55f) << "the second pose";
 
   auto* label = d.root->find("Canvas/Label")->getComponent<ui::Text>();
   EXPECT_EQ(label->text, "Not pressed yet");
