@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "engine/core/Core.h"
 #include "engine/reflect/JsonText.h"
+#include "engine/services/Review.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/ads/MaxAdManager.h"
@@ -83,6 +84,11 @@ nlohmann::ordered_json stateJson(Session& session) {
   j["user_id"] = r.userId;
   j["attribution"] = r.attribution;
   j["active_popups"] = activePopups(session.sceneRoot());
+  // The links the game asked the platform to open (headless, the link opener only records them).
+  nlohmann::ordered_json links = nlohmann::ordered_json::array();
+  if (auto* opener = dynamic_cast<engine::LocalLinkService*>(session.engine().service<engine::LinkService>()))
+    for (const std::string& url : opener->opened()) links.push_back(url);
+  j["links_opened"] = links;
   j["log"] = session.engine().log().lines();
   j["ads"] = {{"manager", adManagerJson()}, {"network", r.ads}};
   return j;
