@@ -226,6 +226,7 @@ void FailPopup::OnHomeButtonClick() {
 }
 
 void FailPopup::RestartLevel() {
+  if (Menu* menu = Menu::instance.get()) menu->RestartCurrentLevel();
   if (auto* gm = GameManager::instance.get()) gm->isFailRestartLevel = true;
   OnClose();
 }

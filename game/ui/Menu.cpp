@@ -111,6 +111,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.op("HideAllUI", &Menu::HideAllUI);
   t.op("ReturnHome", &Menu::ReturnHome);
   t.op("OnShowTutDecor", &Menu::OnShowTutDecor);
+  t.op("RestartCurrentLevel", &Menu::RestartCurrentLevel);
   t.op("FadeInPanel", &Menu::FadeInPanel);
   t.op("FadeInPanelOnSuccess", &Menu::FadeInPanelOnSuccess);
   t.op("FadeOutPanel", &Menu::FadeOutPanel);

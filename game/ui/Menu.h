@@ -116,6 +116,8 @@ class Menu : public engine::Component {
 
   void ReturnHome(bool isShowUi);
   void OnShowTutDecor();
+  // The level on screen starts again from its beginning behind the fade panel (the fail popup's restart).
+  void RestartCurrentLevel();
   // A new home room from LevelMain under ParentLevel, in place of whatever was there.
   void AddMainRoomToHomeView();
 

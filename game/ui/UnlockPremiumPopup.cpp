@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ObjTag.h"
 #include "game/core/TaskUtil.h"
+#include "game/play/GamePlayController.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
 #include "game/ui/WinPopup.h"
@@ -156,6 +157,10 @@ void UnlockPremiumPopup::PlayPremium() {
   // A story whose level is not shipped starts nothing.
   if (!engine().resources().exists(path)) return;
   levelGoResource = path;
+  if (auto* play = GamePlayController::instance.get()) {
+    play->currentPremium = story;
+    play->SelectLevelPremium(id);
+  }
 }
 
 }  // namespace Kaveli::Quarn

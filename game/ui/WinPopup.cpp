@@ -16,7 +16,9 @@
 #include "game/core/ObjTag.h"
 #include "game/core/SectionSettings.h"
 #include "game/core/TaskUtil.h"
+#include "game/play/GamePlayController.h"
 #include "game/play/LevelManager.h"
+#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
 #include "game/ui/RatingPopup.h"
@@ -383,7 +385,15 @@ void WinPopup::OnPremiumButtonClick() {
 
 void WinPopup::OnRestartLevelButtonClick() {
   if (!AllowsClicks()) return;
-
+  if (auto* play = GamePlayController::instance.get()) {
+    // The level manager's own entry, so that the replay marks the list the rest of the game reads.
+    LevelManager* levels = LevelManager::Instance(scene());
+    Level* entry = nullptr;
+    if (levels)
+      for (Level& l : levels->Levels())
+        if (l.id == level.id) entry = &l;
+    play->SelectLevel(entry ? entry : &level);
+  }
   OnClose();
 }
 
@@ -392,9 +402,13 @@ void WinPopup::OnNextLevelButtonClick() {
   const auto* gm = GameManager::instance.get();
   const int32_t next = gm ? gm->levelDataNormal.Current + 1 : 1;
   if (engine().resources().exists(ObjTag::PATHNORMAL + std::to_string(next))) {
+    if (auto* play = GamePlayController::instance.get()) play->OnNextLevel();
     OnClose();
     return;
   }
+  // Past the last shipped level: the coming-soon popup over this one, which keeps its buttons.
+  Menu* menu = Menu::instance.get();
+  if (CommingSoonPopup* soon = menu ? menu->commingSoonPopup.get() : nullptr) soon->OnOpen();
 }
 
 // ---- the coin multiplier ----

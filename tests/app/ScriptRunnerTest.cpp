@@ -162,9 +162,9 @@ dump )" + dir / "dump.json" + "\n");
   const auto j = nlohmann::ordered_json::parse(text);
   std::vector<std::string> members;
   for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
-  EXPECT_EQ(members,
-            (std::vector<std::string>{"time", "store", "store_damaged", "analytics", "user_properties",
-                                      "user_id", "attribution", "active_popups", "log", "ads"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"time", "store", "store_damaged", "analytics",
+                                               "user_properties", "user_id", "attribution", "active_popups",
+                                               "links_opened", "log", "ads"}));
   EXPECT_DOUBLE_EQ(j["time"].get<double>(), 1.5);
   EXPECT_EQ(j["store"]["ProbeCounter"], 1);
   EXPECT_EQ(j["store"]["ProbeCounterLabel"], "seen");

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/Boot.h"
@@ -32,6 +34,9 @@ class GameRun {
     store_ = std::make_shared<engine::SqliteStore>((dataDir / "save.db").string());
     engine_.setService<engine::KeyValueStore>(store_);
     Kaveli::Quarn::registerAllTypes(engine_);
+    // Loaders for what the scene names, so that its prototype can be read before boot.
+    if (!engine_.assets().hasLoader<engine::Sprite>()) engine::installSpriteLoader(engine_);
+    engine::installAnimation(engine_);
     // The interface canvas types, should the engine's registration not list them yet.
     auto& reg = engine_.registry();
     if (!reg.find("Canvas")) reg.add<engine::ui::Canvas>();
