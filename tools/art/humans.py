@@ -282,8 +282,8 @@ def build(name, look, comment, held=()):
     if look.get("prop"):
         sk.part("prop", folder + look["prop_name"], *look["prop"](look))
     for item, sprite in held:
-        # A held picture (a 240-square item picture) in the right hand, at half size.
-        sk.place(f"held/{item}", sprite, (-120, -120, 240, 240), scale=0.5, dy=-20, rotation=-90)
+        # A held picture (a 240-square item picture) in the right hand, upright while the arm holds it up.
+        sk.place(f"held/{item}", sprite, (-120, -120, 240, 240), scale=0.6, dy=-24, rotation=-95)
 
     sk.slot("shadow", "shadow", "shadow")
     if look.get("hair_back"):

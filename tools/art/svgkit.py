@@ -104,21 +104,23 @@ def stroked(d, colour, width, outline=None, outline_width=0, cap="round"):
     return out
 
 
-def document(w, h, body, comment=None, origin=(0, 0)):
-    box = f"{num(origin[0])} {num(origin[1])} {num(w)} {num(h)}"
+def document(w, h, body, comment=None, origin=(0, 0), view=None):
+    vw, vh = view or (w, h)
+    box = f"{num(origin[0])} {num(origin[1])} {num(vw)} {num(vh)}"
     head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" viewBox="{box}">'
     note = f"<!-- {comment} -->\n" if comment else ""
     return f"{head}\n{note}{body}\n</svg>\n"
 
 
-def write(rel_path, w, h, body, comment=None, origin=(0, 0)):
+def write(rel_path, w, h, body, comment=None, origin=(0, 0), view=None):
     """Writes content/<rel_path>.svg and returns its natural size. `origin` is the top-left corner of the view
-    box, for parts drawn around their bone's origin."""
+    box, for parts drawn around their bone's origin; `view` its size when the picture is drawn larger or
+    smaller than it shows (a prop drawn in the item's square)."""
     file = CONTENT / (rel_path + ".svg")
     file.parent.mkdir(parents=True, exist_ok=True)
     if isinstance(body, (list, tuple)):
         body = "\n".join(body)
-    file.write_text(document(w, h, body, comment, origin))
+    file.write_text(document(w, h, body, comment, origin, view))
     return (w, h)
 
 
