@@ -95,6 +95,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     };
     if (a == "--data-dir") {
       o.dataDir = next();
+      // An empty folder name would quietly mean the player's own data folder.
+      if (r.error.empty() && o.dataDir.empty()) fail("--data-dir needs a folder, got ''");
       remember(o.dataDir);
     } else if (o.saveTool) {
       o.saveArgs.push_back(a);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -12,7 +13,9 @@
 #include "app/Session.h"
 #include "app/StateDump.h"
 #include "engine/reflect/JsonText.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreRecovery.h"
 
 namespace quarn_app {
 
@@ -146,27 +149,59 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
     }
   }
 
+  // Writing waits for the game to be closed: two programs writing one save lose each other's changes.
+  std::unique_ptr<engine::FolderLock> lock;
+  if (writes) {
+    std::string error;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!(lock = engine::FolderLock::take(dataDir, error))) {
+      err << "quarn save: " << error << "; close it before changing its saved data\n";
+      return 1;
+    }
+  }
+
   std::unique_ptr<engine::SqliteStore> store;
+  std::optional<engine::Salvage> salvage;  // what can still be read of a damaged save
   try {
-    if (writes) std::filesystem::create_directories(dataDir);
     store = std::make_unique<engine::SqliteStore>(file);
+  } catch (const engine::StoreDamaged& damaged) {
+    err << "quarn save: " << damaged.what() << "\n";
+    if (writes) {
+      err << "quarn save: nothing was changed; start the game once: it keeps the damaged file aside and "
+             "carries "
+             "every row it can read into a fresh save\n";
+      return 1;
+    }
+    salvage = engine::salvageRows(file);
+    err << "quarn save: " << salvage->rows.size() << " rows can still be read; lost: " << salvage->lost()
+        << "\nquarn save: the game keeps the damaged file aside and carries these rows into a fresh save at "
+           "its "
+           "next start\n";
   } catch (const std::exception& e) {
     err << e.what() << "\n";
     return 1;
   }
+  // The rows to show: the store's, or those that could be saved from a damaged file (the status is then 1).
+  auto readRows = [&] {
+    if (!salvage) return store->all();
+    std::vector<Entry> rows = salvage->rows;
+    return rows;
+  };
+  const int damagedStatus = salvage ? 1 : 0;
 
   try {
     if (cmd == "list") {
-      const auto rows = store->all();
+      const auto rows = readRows();
       for (const auto& e : rows) {
         if (!e.damage.empty()) continue;
         out << e.key << " = ";
         printValue(e, out);
         out << "\n";
       }
-      return reportDamage(rows, err) ? 1 : 0;
+      return reportDamage(rows, err) ? 1 : damagedStatus;
     } else if (cmd == "get") {
-      const auto rows = store->all();
+      const auto rows = readRows();
       const Entry* found = nullptr;
       for (const auto& e : rows)
         if (e.key == rest[0] && (!found || e.damage.empty())) found = &e;
@@ -180,6 +215,7 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       }
       printValue(*found, out);
       out << "\n";
+      return damagedStatus;
     } else if (cmd == "set") {
       int64_t v = 0;
       if (!forceText && asInteger(rest[1], v))
@@ -194,7 +230,11 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       store->remove(rest[0]);
     } else if (cmd == "export") {
       // Read everything first: a save that cannot be read writes no backup at all.
-      const auto rows = store->all();
+      const auto rows = readRows();
+      if (salvage && rows.empty()) {
+        err << "quarn save: nothing to export\n";
+        return 1;
+      }
       for (const auto& e : rows)
         if (e.damage.empty() && !(engine::isUtf8(e.key) && (e.isInt || engine::isUtf8(e.text))))
           err << "quarn save: key " << engine::toUtf8(e.key)
@@ -206,7 +246,7 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
         err << error << "\n";
         return 1;
       }
-      return reportDamage(rows, err) ? 1 : 0;
+      return reportDamage(rows, err) ? 1 : damagedStatus;
     } else if (cmd == "import") {
       store->replaceAll(imported);
       out << "imported " << imported.size() << " keys\n";

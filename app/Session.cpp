@@ -4,7 +4,9 @@
 
 #include "app/Ref.h"
 #include "engine/core/Core.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreRecovery.h"
 
 #ifndef QUARN_DEFAULT_CONTENT
 #define QUARN_DEFAULT_CONTENT "content"
@@ -46,8 +48,19 @@ bool Session::start(std::string& error) {
     error = "cannot create the data folder " + dataDir_ + ": " + ec.message();
     return false;
   }
+  // One game at a time on a save, from before it is read until the run ends.
+  lock_ = engine::FolderLock::take(dataDir_, error);
+  if (!lock_) return false;
+  const std::string file = saveFileIn(dataDir_);
+  std::string recovered;  // the log line of a damaged save that was replaced
   try {
-    store_ = std::make_unique<engine::SqliteStore>(saveFileIn(dataDir_));
+    try {
+      store_ = std::make_unique<engine::SqliteStore>(file);
+    } catch (const engine::StoreDamaged& damaged) {
+      // A broken file must not lock the player out: what can be read goes into a fresh save.
+      recovered = engine::recoverDamagedStore(file, damaged.damage()).line();
+      store_ = std::make_unique<engine::SqliteStore>(file);
+    }
   } catch (const std::exception& e) {
     error = e.what();
     return false;
@@ -63,6 +76,7 @@ bool Session::start(std::string& error) {
   }
   engine_ = std::make_unique<engine::Engine>(eo);
   engine_->log().openFile((std::filesystem::path(dataDir_) / "error.log").string());
+  if (!recovered.empty()) engine_->log().write(recovered);
   // The store is owned here; the engine hands it out without owning it.
   engine_->setService<engine::KeyValueStore>(
       std::shared_ptr<engine::KeyValueStore>(store_.get(), [](auto*) {}));

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class FolderLock;
 class KeyValueStore;
 class Object;
 }  // namespace engine
@@ -23,7 +24,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Builds everything and loads the main scene; false with `error` (one readable line) when it cannot.
+  // Takes the data folder's lock, opens the save (replacing a damaged one by what can still be read of it,
+  // with a line in the log), builds everything and loads the main scene; false with `error` (one readable
+  // line) when it cannot, for instance when another game runs on the same data folder.
   bool start(std::string& error);
 
   engine::Engine& engine() { return *engine_; }
@@ -48,6 +51,7 @@ class Session {
   bool headless_;
   int width_ = 1080, height_ = 1920;
   std::string dataDir_;
+  std::unique_ptr<engine::FolderLock> lock_;  // let go of last, after the store is closed
   std::unique_ptr<engine::KeyValueStore> store_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Platform> platform_;

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+
+#include "engine/store/SqliteRows.h"
 
 namespace engine {
 
@@ -12,45 +15,20 @@ int bindText(sqlite3_stmt* s, int index, std::string_view v) {
   return sqlite3_bind_text(s, index, v.data() ? v.data() : "", static_cast<int>(v.size()), SQLITE_STATIC);
 }
 
-// One row of "SELECT key, value": anything but a text key and an integer or text value is damage.
-KeyValueStore::Entry readRow(sqlite3_stmt* s) {
-  KeyValueStore::Entry e;
-  const int keyType = sqlite3_column_type(s, 0);
-  if (keyType == SQLITE_NULL) {
-    e.damage = "a NULL key";
-    return e;
+// The check's report ("*** in database main ***\nOn tree page 9 cell 8: ...") as one line for the log.
+std::string oneLine(const std::string& report) {
+  std::string out, line;
+  std::istringstream in(report);
+  while (std::getline(in, line)) {
+    if (line.empty() || line.rfind("***", 0) == 0) continue;
+    if (!out.empty()) out += "; ";
+    out += line;
   }
-  const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-  if (!key) {
-    e.damage = "an unreadable key";
-    return e;
-  }
-  e.key.assign(key, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-  if (keyType != SQLITE_TEXT) {
-    e.damage = "a key that is not a text";
-    return e;
-  }
-  switch (sqlite3_column_type(s, 1)) {
-    case SQLITE_INTEGER:
-      e.isInt = true;
-      e.intValue = sqlite3_column_int64(s, 1);
-      break;
-    case SQLITE_TEXT:
-      if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))
-        e.text.assign(t, static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-      else
-        e.damage = "an unreadable text";
-      break;
-    case SQLITE_NULL:
-      e.damage = "a NULL value";
-      break;
-    case SQLITE_FLOAT:
-      e.damage = "a fractional number";
-      break;
-    default:
-      e.damage = "a blob of " + std::to_string(sqlite3_column_bytes(s, 1)) + " bytes";
-  }
-  return e;
+  return out.empty() ? report : out;
+}
+
+bool isDamage(int rc) {
+  return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 struct Reset {
@@ -75,18 +53,40 @@ SqliteStore::SqliteStore(const std::string& file) : file_(file) {
     db_ = nullptr;
     throw StoreError("cannot open the save database '" + file + "': " + msg);
   }
+  try {
+    setUp();
+  } catch (const StoreDamaged&) {
+    // Closing must not checkpoint into the damaged file: it is kept as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+    throw;
+  } catch (...) {
+    close();
+    throw;
+  }
+}
+
+void SqliteStore::setUp() {
   sqlite3_busy_timeout(db_, 2000);
-  const char* setup =
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
-      "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+  // Every page is read once at opening: a damaged file is found now, before the game reads half a save.
+  sqlite3_stmt* q = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &q, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(q);
+  std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(q, 0)
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(q, 0))
+                            : sqlite3_errmsg(db_);
+  sqlite3_finalize(q);
+  if (isDamage(rc) || (rc == SQLITE_ROW && verdict != "ok")) throw StoreDamaged(file_, oneLine(verdict));
+  if (rc != SQLITE_ROW) throw StoreError("cannot read the save database '" + file_ + "': " + verdict);
+
+  const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") + kStoreSchema;
   char* err = nullptr;
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string msg = err ? err : "unknown error";
+  rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    const std::string msg = err ? err : sqlite3_errmsg(db_);
     sqlite3_free(err);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw StoreError("cannot prepare the save database '" + file + "': " + msg);
+    if (isDamage(sqlite3_extended_errcode(db_))) throw StoreDamaged(file_, msg);
+    throw StoreError("cannot prepare the save database '" + file_ + "': " + msg);
   }
   check(sqlite3_prepare_v3(db_, "SELECT value FROM kv WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &get_,
                            nullptr),
@@ -103,14 +103,24 @@ SqliteStore::SqliteStore(const std::string& file) : file_(file) {
         "prepare");
 }
 
-SqliteStore::~SqliteStore() {
-  for (sqlite3_stmt* s : {get_, putInt_, putText_, del_}) sqlite3_finalize(s);
+void SqliteStore::close() {
+  for (sqlite3_stmt** s : {&get_, &putInt_, &putText_, &del_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+SqliteStore::~SqliteStore() {
+  close();
 }
 
 void SqliteStore::check(int rc, const char* what) const {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-    throw StoreError(std::string("save database ") + what + " failed: " + sqlite3_errmsg(db_));
+  if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+  const std::string msg = sqlite3_errmsg(db_);
+  if (isDamage(rc)) throw StoreDamaged(file_, msg);
+  throw StoreError(std::string("save database ") + what + " failed: " + msg);
 }
 
 bool SqliteStore::has(std::string_view key) const {
@@ -172,8 +182,8 @@ std::vector<KeyValueStore::Entry> SqliteStore::all() const {
     ~Finalize() { sqlite3_finalize(s); }
   } finalize{s};
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(readRow(s));
-  if (rc != SQLITE_DONE) throw StoreError("save database read failed: " + std::string(sqlite3_errmsg(db_)));
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(readStoreRow(s));
+  if (rc != SQLITE_DONE) check(rc, "read");
   return out;
 }
 

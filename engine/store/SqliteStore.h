@@ -12,9 +12,26 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// The table of every save; also made by the recovery of a damaged one.
+inline constexpr const char* kStoreSchema =
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+// The database file is damaged (not a database, broken pages): what SQLite said is in `damage()`.
+class StoreDamaged : public StoreError {
+ public:
+  StoreDamaged(const std::string& file, std::string damage)
+      : StoreError("the save database '" + file + "' is damaged: " + damage), damage_(std::move(damage)) {}
+  const std::string& damage() const { return damage_; }
+
+ private:
+  std::string damage_;
+};
+
 class SqliteStore final : public KeyValueStore {
  public:
-  // Opens (creating it and its folder if needed) the database file; throws StoreError when it cannot.
+  // Opens (creating it and its folder if needed) the database file and reads every page once; throws
+  // StoreDamaged when the file is damaged (leaving it exactly as it was), StoreError when it cannot be opened
+  // for another reason.
   explicit SqliteStore(const std::string& file);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -37,6 +54,8 @@ class SqliteStore final : public KeyValueStore {
   static std::string defaultFile();
 
  private:
+  void setUp();
+  void close();
   void check(int rc, const char* what) const;
   void exec(const char* sql, const char* what);
   std::string file_;
