@@ -26,10 +26,11 @@ class FrameTweens {
         case 1:
           tw.moveLocalY(o, 0.3f, seconds).setEase(engine::Ease::OutQuad).setLoops(-1, engine::LoopType::Yoyo);
           break;
-        default:
-          tw.floatFromTo(0.2f, 1.0f, seconds, [v = &glow_[static_cast<size_t>(i)]](float a) { *v = a; })
-              .setTarget(o)
-              .setLoops(-1, engine::LoopType::Yoyo);
+        default: {
+          float* glow = &glow_[static_cast<size_t>(i)];
+          auto setGlow = [glow](float a) { *glow = a; };
+          tw.floatFromTo(o, 0.2f, 1.0f, seconds, setGlow).setLoops(-1, engine::LoopType::Yoyo);
+        }
       }
     }
   }

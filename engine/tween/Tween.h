@@ -41,12 +41,27 @@ namespace engine {
 class Object;
 class Component;
 class TweenSystem;
+struct LifeToken;
 
 using TweenCallback = SmallFn<void()>;
 using FloatGetter = SmallFn<float()>;
 using FloatSetter = SmallFn<void(float)>;
 using IntGetter = SmallFn<int()>;
 using IntSetter = SmallFn<void(int)>;
+
+// What a tween is bound to: an object or a component. A value tween's target is what its setter writes to
+// (the component that owns the value, or its object), so that the tween ends with it.
+class TweenTarget {
+ public:
+  TweenTarget(Object* object);
+  TweenTarget(Component* component);
+  void* pointer() const { return pointer_; }
+  LifeToken* token() const { return token_; }
+
+ private:
+  void* pointer_;
+  LifeToken* token_;
+};
 
 class Tween {
  public:
@@ -68,7 +83,8 @@ class Tween {
   Tween setLoops(int count, LoopType type = LoopType::Restart) const;
   Tween onComplete(TweenCallback callback) const;  // after the last play
   Tween onUpdate(TweenCallback callback) const;    // after every step that moved the value
-  // Binds the tween to a target for liveness and for killing by target (generic value tweens have none).
+  // Binds a value tween or a sequence to another target, for liveness and for killing by target (the other
+  // kinds keep the target they were made for).
   Tween setTarget(Object* target) const;
   Tween setTarget(Component* target) const;
   Tween pause() const;
@@ -150,11 +166,12 @@ class TweenSystem final : public FrameSystem {
   Tween shakePosition(Object* target, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                       bool snapping = false, bool fadeOut = true);
 
-  // Generic values. The getter is read when the delay has passed; the setter is called on every step.
-  Tween floatTo(FloatGetter getter, FloatSetter setter, float to, float duration);
-  Tween floatFromTo(float from, float to, float duration, FloatSetter setter);
+  // Generic values, bound to the target their setter writes to: the getter is read when the delay has passed,
+  // the setter is called on every step while the target lives, and kill(target) stops them.
+  Tween floatTo(TweenTarget target, FloatGetter getter, FloatSetter setter, float to, float duration);
+  Tween floatFromTo(TweenTarget target, float from, float to, float duration, FloatSetter setter);
   // Whole numbers: the eased value rounded to the nearest integer.
-  Tween intTo(IntGetter getter, IntSetter setter, int to, float duration);
+  Tween intTo(TweenTarget target, IntGetter getter, IntSetter setter, int to, float duration);
 
   // A float reached through plain functions of a component (alpha, fill amount, camera size); the component
   // is the target. Used by the drawable shortcuts.

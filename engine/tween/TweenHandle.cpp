@@ -10,6 +10,9 @@ namespace engine {
 
 using namespace tweening;
 
+TweenTarget::TweenTarget(Object* object) : pointer_(object), token_(tokenOf(object)) {}
+TweenTarget::TweenTarget(Component* component) : pointer_(component), token_(tokenOf(component)) {}
+
 bool Tween::active() const {
   QUARN_TWEEN_REC(r);
   return r && !(r->flags & (kDone | kDead));

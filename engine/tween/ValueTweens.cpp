@@ -57,9 +57,10 @@ constinit const TweenKind tweening::kIntKind{&startInt, &applyInt, &nextInt, &en
 constinit const TweenKind tweening::kComponentFloatKind{&startComponentFloat, &applyComponentFloat,
                                                         &nextPlayCarriesOn, nullptr};
 
-Tween TweenSystem::floatTo(FloatGetter getter, FloatSetter setter, float to, float duration) {
-  if (!setter) return {};
-  const uint32_t i = impl_->create(Kind::Float, nullptr, nullptr, duration);
+Tween TweenSystem::floatTo(TweenTarget target, FloatGetter getter, FloatSetter setter, float to,
+                           float duration) {
+  if (!target.pointer() || !setter) return {};
+  const uint32_t i = impl_->create(Kind::Float, target.pointer(), target.token(), duration);
   impl_->cold(i).fget = std::move(getter);
   Rec& r = impl_->rec(i);
   ::new (static_cast<void*>(r.p.value.fn)) FloatSetter(std::move(setter));
@@ -67,9 +68,9 @@ Tween TweenSystem::floatTo(FloatGetter getter, FloatSetter setter, float to, flo
   return impl_->handle(i);
 }
 
-Tween TweenSystem::floatFromTo(float from, float to, float duration, FloatSetter setter) {
-  if (!setter) return {};
-  const uint32_t i = impl_->create(Kind::Float, nullptr, nullptr, duration);
+Tween TweenSystem::floatFromTo(TweenTarget target, float from, float to, float duration, FloatSetter setter) {
+  if (!target.pointer() || !setter) return {};
+  const uint32_t i = impl_->create(Kind::Float, target.pointer(), target.token(), duration);
   Rec& r = impl_->rec(i);
   ::new (static_cast<void*>(r.p.value.fn)) FloatSetter(std::move(setter));
   r.from.x = from;
@@ -77,9 +78,9 @@ Tween TweenSystem::floatFromTo(float from, float to, float duration, FloatSetter
   return impl_->handle(i);
 }
 
-Tween TweenSystem::intTo(IntGetter getter, IntSetter setter, int to, float duration) {
-  if (!setter) return {};
-  const uint32_t i = impl_->create(Kind::Int, nullptr, nullptr, duration);
+Tween TweenSystem::intTo(TweenTarget target, IntGetter getter, IntSetter setter, int to, float duration) {
+  if (!target.pointer() || !setter) return {};
+  const uint32_t i = impl_->create(Kind::Int, target.pointer(), target.token(), duration);
   impl_->cold(i).iget = std::move(getter);
   Rec& r = impl_->rec(i);
   ::new (static_cast<void*>(r.p.value.fn)) IntSetter(std::move(setter));

@@ -469,19 +469,17 @@ void Menu::OnUpdateShowCoin(int32_t) {
   if (!text || !gm) return;
   engine::Handle<engine::ui::Text> target(text);
   coinRoll.kill();
-  coinRoll = engine::tweens(engine())
-                 .intTo(
-                     [target] {
-                       int shown = 0;
-                       if (auto* t = target.get())
-                         std::from_chars(t->text.data(), t->text.data() + t->text.size(), shown);
-                       return shown;
-                     },
-                     [target](int v) {
-                       if (auto* t = target.get()) t->setText(std::to_string(v));
-                     },
-                     gm->userData.Coin, 0.5f)
-                 .setTarget(text);
+  coinRoll = engine::tweens(engine()).intTo(
+      text,
+      [target] {
+        int shown = 0;
+        if (auto* t = target.get()) std::from_chars(t->text.data(), t->text.data() + t->text.size(), shown);
+        return shown;
+      },
+      [target](int v) {
+        if (auto* t = target.get()) t->setText(std::to_string(v));
+      },
+      gm->userData.Coin, 0.5f);
 }
 
 bool Menu::CheckNotifiRoom() const {

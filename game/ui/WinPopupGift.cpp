@@ -52,12 +52,12 @@ void WinPopup::StartGiftBar() {
   if (auto* text = txtSlideGift.get()) text->text = fx::Percent(shownAtStart);
 
   engine::Handle<WinPopup> self(this);
-  tw.intTo([self] { return self ? self->giftCounter : 0; },
-           [self](int value) {
-             if (WinPopup* p = self.get()) p->giftCounter = value;
-           },
-           counterTo, 1)
-      .setTarget(this)
+  tw.intTo(
+        this, [self] { return self ? self->giftCounter : 0; },
+        [self](int value) {
+          if (WinPopup* p = self.get()) p->giftCounter = value;
+        },
+        counterTo, 1)
       .setDelay(1)
       .onUpdate([self, full] {
         if (WinPopup* p = self.get()) p->OnGiftCount(full);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,7 @@ TEST(Tween, KillAllStopsEveryTweenWithoutCompletingIt) {
   float alpha = 1;
   int completions = 0;
   tw.moveLocal(o, {0, 100, 0}, 1).onComplete([&] { ++completions; });
-  tw.floatFromTo(1, 0, 1, [&](float v) { alpha = v; }).onComplete([&] { ++completions; });
+  tw.floatFromTo(o, 1, 0, 1, [&](float v) { alpha = v; }).onComplete([&] { ++completions; });
   run(e, 0.5f);
   const Vec3 at = o->transform().localPosition();
   const float alphaAt = alpha;
@@ -187,7 +188,7 @@ TEST(Tween, KillAllStopsEveryTweenWithoutCompletingIt) {
 
   // Killing with completion lands every tween on its end and runs its callback.
   tw.moveLocal(o, {0, 200, 0}, 1).onComplete([&] { ++completions; });
-  tw.floatFromTo(1, 0, 1, [&](float v) { alpha = v; }).setDelay(3).onComplete([&] { ++completions; });
+  tw.floatFromTo(o, 1, 0, 1, [&](float v) { alpha = v; }).setDelay(3).onComplete([&] { ++completions; });
   run(e, 0.1f);
   tw.killAll(true);
   EXPECT_EQ(o->transform().localPosition().y, 200);
@@ -200,14 +201,17 @@ TEST(Tween, KillByTargetTouchesOnlyThatTarget) {
   Object* a = e.scene().createObject("A");
   Object* b = e.scene().createObject("B");
   auto& tw = tweens(e);
+  float glow = 0;
   tw.moveLocalX(a, 1, 1);
   tw.scale(a, 2, 1);
+  tw.floatFromTo(a, 0, 1, 1, [&](float v) { glow = v; });
   Tween other = tw.moveLocalX(b, 1, 1);
-  EXPECT_EQ(tw.kill(a), 2);
+  EXPECT_EQ(tw.kill(a), 3);
   EXPECT_FALSE(tw.isTweening(a));
   EXPECT_TRUE(other.active());
   run(e, 1);
   EXPECT_EQ(a->transform().localPosition().x, 0);
+  EXPECT_EQ(glow, 0);
   EXPECT_EQ(b->transform().localPosition().x, 1);
 }
 
@@ -229,13 +233,73 @@ TEST(Tween, TargetDestroyedMidwayEndsTheTweenSilently) {
   EXPECT_EQ(tweens(e).activeCount(), 0);
 }
 
+// A meter whose values the value tweens below write.
+class Meter : public Component {
+  QUARN_COMPONENT(Meter)
+ public:
+  float level = 0;
+  int count = 0;
+};
+
+// A value tween's setter writes into its target; once the target is gone it never runs again (a component's
+// value tweens end with the component even though its object lives on).
+TEST(Tween, ValueTweensEndSilentlyWithTheirTarget) {
+  Engine e;
+  Object* o = e.scene().createObject("Panel");
+  Meter* meter = o->addComponent<Meter>();
+  auto& tw = tweens(e);
+  int meterCalls = 0, completions = 0;
+  float panelAlpha = 0;
+  tw.floatTo(
+        meter, [meter] { return meter->level; },
+        [meter, &meterCalls](float v) {
+          meter->level = v;
+          ++meterCalls;
+        },
+        10, 1)
+      .onComplete([&] { ++completions; });
+  tw.intTo(
+        meter, [meter] { return meter->count; },
+        [meter, &meterCalls](int v) {
+          meter->count = v;
+          ++meterCalls;
+        },
+        100, 1)
+      .onComplete([&] { ++completions; });
+  Tween panel = tw.floatFromTo(o, 0, 1, 1, [&](float v) { panelAlpha = v; });
+  EXPECT_FALSE(tw.floatFromTo(static_cast<Object*>(nullptr), 0, 1, 1, [](float) {}).active());
+  run(e, 0.5f);
+  EXPECT_GT(meter->level, 5);
+  meter->destroy();
+  run(e, 1 / 60.0f);  // the component goes at the end of this frame
+  const int callsWhenGone = meterCalls;
+  run(e, 1);
+  EXPECT_EQ(meterCalls, callsWhenGone);
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(panel.active());
+  EXPECT_EQ(panelAlpha, 1) << "the object's own value tween plays to its end";
+}
+
+// The setter of a tween still running when the engine shuts down is destroyed with the tween system.
+TEST(Tween, RunningValueTweensLetTheirSettersGoAtShutdown) {
+  auto held = std::make_shared<float>(0);
+  {
+    Engine e;
+    tweens(e).floatFromTo(e.scene().createObject("Glow"), 0, 1, 5, [held](float v) { *held = v; });
+    run(e, 0.5f);
+  }
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(Tween, WholeNumberTweenReportsEveryUpdate) {
   Engine e;
+  Object* counter = e.scene().createObject("Counter");
   int c = 66;
   std::vector<int> seen;
   int completedAt = -1;
   tweens(e)
-      .intTo([&] { return c; }, [&](int v) { c = v; }, 99, 1)
+      .intTo(
+          counter, [&] { return c; }, [&](int v) { c = v; }, 99, 1)
       .setDelay(1)
       .onUpdate([&] { seen.push_back(c); })
       .onComplete([&] { completedAt = static_cast<int>(seen.size()); });
@@ -391,7 +455,9 @@ TEST(Sequence, PlaysInOrderAndTakesEachStartWhenReached) {
           .appendCallback([&] { log.push_back("callback@" + std::to_string(e.clock().frameCount())); })
           .appendInterval(0.5f)
           .append(tw.moveLocalX(o, 0, 1).setEase(Ease::Linear))
-          .join(tw.floatTo([&] { return alpha; }, [&](float v) { alpha = v; }, 0, 0.5f).setDelay(0.5f));
+          .join(tw.floatTo(
+                      o, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 0.5f)
+                    .setDelay(0.5f));
   s.onComplete([&] { log.push_back("done@" + std::to_string(e.clock().frameCount())); });
   EXPECT_NEAR(s.duration(), 2.5f, kTol);
   run(e, 0.5f);
