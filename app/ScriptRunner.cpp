@@ -132,6 +132,39 @@ void doCall(Session& s, const Command& c) {
          s.engine().log().lines().size() > logBefore ? s.engine().log().lines().back() : "an exception");
 }
 
+// `expect events analytics|attribution NAME [KEY=VALUE ...] COUNT`: how many of this run's reports of that
+// service, as a dump lists them, have the name and every given parameter (compared as text).
+void doExpectEvents(Session& s, const Command& c) {
+  const char* usage = "expect events analytics|attribution NAME [KEY=VALUE ...] COUNT";
+  if (c.words.size() < 5) fail(usage, "'" + joined(c) + "'");
+  const std::string& service = c.words[2].text;
+  const char* members = service == "analytics" ? "params" : service == "attribution" ? "values" : nullptr;
+  if (!members) fail(usage, "'" + service + "'");
+  const std::string& name = c.words[3].text;
+  std::vector<std::pair<std::string, std::string>> wanted;
+  for (size_t i = 4; i + 1 < c.words.size(); ++i) {
+    const std::string& kv = c.words[i].text;
+    const size_t eq = kv.find('=');
+    if (eq == std::string::npos || eq == 0) fail("KEY=VALUE", "'" + kv + "'");
+    wanted.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+  }
+  int64_t want = 0;
+  if (!parseInt64(c.words.back().text, want)) fail("a COUNT at the end of " + std::string(usage), joined(c));
+  const nlohmann::ordered_json state = stateJson(s);
+  int64_t got = 0;
+  for (const auto& report : state.at(service)) {
+    if (report.value("event", std::string()) != name) continue;
+    const nlohmann::ordered_json given = report.value(members, nlohmann::ordered_json::object());
+    bool match = true;
+    for (const auto& [key, value] : wanted) {
+      const auto it = given.find(key);
+      match = match && it != given.end() && (it->is_string() ? it->get<std::string>() : it->dump()) == value;
+    }
+    got += match ? 1 : 0;
+  }
+  if (got != want) fail(std::to_string(want) + " " + service + " '" + name + "'", std::to_string(got));
+}
+
 void doExpect(Session& s, const Command& c) {
   if (c.words.size() < 2) fail("expect active|inactive|text|key|field …", "'" + joined(c) + "'");
   const std::string& what = c.words[1].text;
@@ -179,8 +212,10 @@ void doExpect(Session& s, const Command& c) {
     const nlohmann::json want = wordValue(c.words[3].text, c.words[3].quoted);
     if (!valueMatches(actual, want))
       fail("field " + ref + " " + engine::dumpJson(want), engine::dumpJson(actual));
+  } else if (what == "events") {
+    doExpectEvents(s, c);
   } else {
-    fail("expect active|inactive|text|key|field", "'expect " + what + "'");
+    fail("expect active|inactive|text|key|field|events", "'expect " + what + "'");
   }
 }
 

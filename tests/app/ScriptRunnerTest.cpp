@@ -87,6 +87,9 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"expect text AutomationProbe.label \"begin\"",
        "expected text \"begin\" at AutomationProbe.label, got \"start\""},
       {"expect key Nothing 1", "expected key Nothing 1, got no key"},
+      {"expect events analytics nothing Type=2 1", "expected 1 analytics 'nothing', got 0"},
+      {"expect events crashes nothing 1",
+       "expected expect events analytics|attribution NAME [KEY=VALUE ...] COUNT, got 'crashes'"},
       // Words that are not UTF-8 show as U+FFFD in the line.
       {"expect text AutomationProbe.label \"\xff\"",
        "expected text \"\uFFFD\" at AutomationProbe.label, got \"start\""},
