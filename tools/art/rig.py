@@ -14,9 +14,10 @@ def u(px):
 
 
 class Skeleton:
-    def __init__(self, name, comment):
+    def __init__(self, name, comment, tool="tools/art/make_characters.py"):
         self.name = name  # resource path, "Characters/Mia"
         self.comment = comment
+        self.tool = tool
         self.bones = []
         self.attachments = {}
         self.slots = []
@@ -90,7 +91,7 @@ class Skeleton:
                 assert s in known_slots, (an, s)
                 for k in tl.get("attachment", []):
                     assert k["name"] is None or k["name"] in self.attachments, (an, k)
-        lines = [f"// {self.comment}", "// Drawn by tools/art/make_characters.py: change it there and run it again.", "{"]
+        lines = [f"// {self.comment}", f"// Drawn by {self.tool}: change it there and run it again.", "{"]
         lines.append(' "bones": [')
         lines.append(",\n".join("  " + json.dumps(b) for b in self.bones))
         lines.append(" ],")
