@@ -17,4 +17,17 @@ Tween fade(TweenSystem& tw, SkeletonAnimation* target, float alpha, float durati
       alpha, duration);
 }
 
+Tween color(TweenSystem& tw, SkeletonAnimation* target, Color to, float duration) {
+  return tw.componentColor(
+      target,
+      [](Component& c) {
+        Skeleton* s = static_cast<SkeletonAnimation&>(c).skeleton();
+        return s ? s->color : Color{};
+      },
+      [](Component& c, Color v) {
+        if (Skeleton* s = static_cast<SkeletonAnimation&>(c).skeleton()) s->color = v;
+      },
+      to, duration);
+}
+
 }  // namespace engine

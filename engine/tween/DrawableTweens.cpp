@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -25,6 +26,31 @@ Tween fade(TweenSystem& tw, ui::Graphic* target, float alpha, float duration) {
   return tw.componentFloat(
       target, [](Component& c) { return as<ui::Graphic>(c).color.a; },
       [](Component& c, float v) { as<ui::Graphic>(c).color.a = v; }, alpha, duration);
+}
+
+Tween color(TweenSystem& tw, SpriteRenderer* target, Color to, float duration) {
+  return tw.componentColor(
+      target, [](Component& c) { return as<SpriteRenderer>(c).color; },
+      [](Component& c, Color v) { as<SpriteRenderer>(c).color = v; }, to, duration);
+}
+
+Tween color(TweenSystem& tw, ui::Graphic* target, Color to, float duration) {
+  return tw.componentColor(
+      target, [](Component& c) { return as<ui::Graphic>(c).color; },
+      [](Component& c, Color v) { as<ui::Graphic>(c).color = v; }, to, duration);
+}
+
+Tween size(TweenSystem& tw, ui::RectTransform* target, Vec2 to, float duration) {
+  return tw.componentVector(
+      target,
+      [](Component& c) {
+        const Vec2 s = as<ui::RectTransform>(c).size();
+        return Vec3{s.x, s.y, 0};
+      },
+      [](Component& c, Vec3 v) {
+        as<ui::RectTransform>(c).setSize({v.x, v.y});
+      },
+      {to.x, to.y, 0}, duration);
 }
 
 Tween fade(TweenSystem& tw, ui::CanvasGroup* target, float alpha, float duration) {

@@ -9,8 +9,8 @@
 //   });
 //
 // Rules every tween follows:
-// - Time is game time (scaled), advanced once per frame in the Tweens phase. A tween made before that phase
-// moves
+// - Time is game time (scaled; real time after setUnscaledTime), advanced once per frame in the Tweens phase.
+// A tween made before that phase moves
 //   in the same frame; one made inside a tween callback moves from the next frame on.
 // - The delay runs first; the start value is read from the target when the delay has passed, not when the
 // tween
@@ -89,6 +89,9 @@ class Tween {
   Tween setTarget(Component* target) const;
   Tween pause() const;
   Tween play() const;
+  // Moves by real time instead of game time, so that it plays while the game stands still (a popup opening
+  // over a paused screen, time scale 0). In a sequence, the sequence's own setting counts.
+  Tween setUnscaledTime(bool unscaled = true) const;
 
   // Jumps to the end (the end of the running play for endless loops), runs the completion callback and ends.
   void complete() const;
@@ -159,6 +162,12 @@ class TweenSystem final : public FrameSystem {
   // ease shapes the whole path; fewer than one jump counts as one.
   Tween jump(Object* target, Vec3 to, float power, int jumps, float duration);
   Tween jumpLocal(Object* target, Vec3 to, float power, int jumps, float duration);
+  // Along a curve from where the target is (when the delay has passed) to `to`: a quadratic Bezier curve
+  // pulled towards `control`, or a cubic one pulled towards `control1` then `control2`; world positions, or
+  // local ones. The ease shapes the way along the curve. A coin flies to the counter in an arc so:
+  //   tw.moveCurve(coin, from + Vec3{0, 300, 0}, counterPosition, 0.8f).setEase(Ease::InOutQuad);
+  Tween moveCurve(Object* target, Vec3 control, Vec3 to, float duration, bool local = false);
+  Tween moveCurve(Object* target, Vec3 control1, Vec3 control2, Vec3 to, float duration, bool local = false);
   // Shakes the local position around where it was when the shake began, and comes back there. `vibrato` is
   // oscillations per second; each swing leaves on the far side of the last, turned by up to `randomness`
   // degrees; `snapping` rounds the position to whole units; `fadeOut` shrinks the swings to nothing by the
@@ -178,6 +187,15 @@ class TweenSystem final : public FrameSystem {
   using ComponentGet = float (*)(Component&);
   using ComponentSet = void (*)(Component&, float);
   Tween componentFloat(Component* target, ComponentGet get, ComponentSet set, float to, float duration);
+  // A colour (each channel, alpha too) and a vector of a component, the same way: tints, rectangle sizes.
+  using ComponentGetColor = Color (*)(Component&);
+  using ComponentSetColor = void (*)(Component&, Color);
+  Tween componentColor(Component* target, ComponentGetColor get, ComponentSetColor set, Color to,
+                       float duration);
+  using ComponentGetVector = Vec3 (*)(Component&);
+  using ComponentSetVector = void (*)(Component&, Vec3);
+  Tween componentVector(Component* target, ComponentGetVector get, ComponentSetVector set, Vec3 to,
+                        float duration);
   // Types `text` into a string of a component, one shown character (code point) at a time in text order;
   // markup tags (<b>, <color=..>, <size=..> and their closings) appear whole as soon as the reveal reaches
   // them.
@@ -197,8 +215,10 @@ class TweenSystem final : public FrameSystem {
   // Records kept for reuse, in use or free.
   size_t poolSize() const;
 
-  // Advances every tween by `dt` seconds; runPhase calls it with the frame's game delta.
-  void step(float dt);
+  // Advances every tween by `dt` seconds (those on real time by `unscaledDt`); runPhase calls it with the
+  // frame's game and real deltas.
+  void step(float dt) { step(dt, dt); }
+  void step(float dt, float unscaledDt);
   void runPhase(Phase phase) override;
 
   Engine& engine() const { return engine_; }

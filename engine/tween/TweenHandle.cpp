@@ -108,6 +108,11 @@ Tween Tween::play() const {
   if (r) r->flags &= static_cast<uint16_t>(~kPaused);
   return *this;
 }
+Tween Tween::setUnscaledTime(bool unscaled) const {
+  QUARN_TWEEN_REC(r);
+  if (r) r->flags = unscaled ? (r->flags | kUnscaled) : (r->flags & ~kUnscaled);
+  return *this;
+}
 void Tween::complete() const {
   QUARN_TWEEN_REC(r);
   if (r && !(r->flags & kOwned)) sys_->impl_->finishNow(slot_);

@@ -131,8 +131,8 @@ struct TweenSystem::Impl {
   // To the end now, with the callbacks of the way (the end of the running play for endless loops).
   void finishNow(uint32_t i);
   void kill(uint32_t i, bool complete);
-  // The frame step over the top-level list.
-  void step(double dt);
+  // The frame step over the top-level list: game time for most, real time for those set so.
+  void step(double dt, double unscaledDt);
 
   // ---- Sequences (TweenSequence.cpp) ----
 

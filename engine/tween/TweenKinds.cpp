@@ -5,9 +5,12 @@
 namespace engine::tweening {
 
 constexpr const TweenKind* const kKinds[] = {
-    &kPositionKind, &kLocalPositionKind, &kScaleKind,    &kRotationKind,       &kLocalRotationKind,
-    &kJumpKind,     &kLocalJumpKind,     &kShakeKind,    &kComponentFloatKind, &kFloatKind,
-    &kIntKind,      &kTypeTextKind,      &kSequenceKind, &kCallbackKind,
+    &kPositionKind,        &kLocalPositionKind, &kScaleKind,
+    &kRotationKind,        &kLocalRotationKind, &kJumpKind,
+    &kLocalJumpKind,       &kShakeKind,         &kComponentFloatKind,
+    &kFloatKind,           &kIntKind,           &kTypeTextKind,
+    &kCurveKind,           &kLocalCurveKind,    &kComponentColorKind,
+    &kComponentVectorKind, &kSequenceKind,      &kCallbackKind,
 };
 static_assert(std::size(kKinds) == static_cast<size_t>(Kind::Count), "one entry per kind");
 

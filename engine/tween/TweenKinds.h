@@ -1,7 +1,7 @@
 #pragma once
 // What each kind of tween does, in one table indexed by kind. A kind's three moments live together in its
-// family's file (TransformTweens.cpp, ShakeTween.cpp, ValueTweens.cpp, TypeTextTween.cpp, TweenSequence.cpp),
-// beside the TweenSystem calls that make tweens of it.
+// family's file (TransformTweens.cpp, CurveTweens.cpp, ShakeTween.cpp, ValueTweens.cpp, ComponentTweens.cpp,
+// TypeTextTween.cpp, TweenSequence.cpp), beside the TweenSystem calls that make tweens of it.
 //
 // A new kind: add it to `Kind` (TweenRecord.h, before Sequence), give it a `TweenKind` in its family's file
 // (or a new file), and list that in the table of TweenKinds.cpp, in the order of `Kind`.
@@ -33,7 +33,7 @@ void nextPlayCarriesOn(TweenSystem::Impl&, Rec& r);
 
 extern const TweenKind kPositionKind, kLocalPositionKind, kScaleKind, kRotationKind, kLocalRotationKind,
     kJumpKind, kLocalJumpKind, kShakeKind, kComponentFloatKind, kFloatKind, kIntKind, kTypeTextKind,
-    kSequenceKind, kCallbackKind;
+    kCurveKind, kLocalCurveKind, kComponentColorKind, kComponentVectorKind, kSequenceKind, kCallbackKind;
 
 // One entry per kind, in the order of Kind.
 extern const TweenKind* const kKinds[];

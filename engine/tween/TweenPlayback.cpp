@@ -103,12 +103,14 @@ void TweenSystem::Impl::kill(uint32_t i, bool complete) {
   rec(i).flags |= kDead;
 }
 
-void TweenSystem::Impl::step(double d) {
+void TweenSystem::Impl::step(double d, double unscaled) {
   const size_t n = active.size();
   size_t w = 0;
   // Most tweens, most frames, are in the middle of a play with nothing to report: for them the step is the
   // new elapsed time and the value it puts on the target, nothing more.
-  constexpr uint16_t kPlainMask = kUsed | kStarted | kDone | kDead | kOwned | kPaused | kHasUpdate;
+  // Tweens on real time take the general step.
+  constexpr uint16_t kPlainMask =
+      kUsed | kStarted | kDone | kDead | kOwned | kPaused | kHasUpdate | kUnscaled;
   constexpr uint16_t kPlainWant = kUsed | kStarted;
   for (size_t k = 0; k < active.size(); ++k) {
     const Entry e = active[k];
@@ -130,7 +132,8 @@ void TweenSystem::Impl::step(double d) {
     Rec* r = live(e);
     if (!r) continue;
     // Tweens made by callbacks during this step (past n) move from the next one on.
-    if (k < n && !(r->flags & (kDone | kDead | kOwned))) stepOne(e.slot, d);
+    if (k < n && !(r->flags & (kDone | kDead | kOwned)))
+      stepOne(e.slot, (r->flags & kUnscaled) ? unscaled : d);
     if (r->flags & kOwned)
       r->flags &= static_cast<uint16_t>(~kListed);
     else if (r->flags & (kDone | kDead))

@@ -30,6 +30,10 @@ enum class Kind : uint8_t {
   Float,
   Int,
   TypeText,
+  Curve,
+  LocalCurve,
+  ComponentColor,
+  ComponentVector,
   // Not driven value by value; the frame step's fast path takes only the kinds above.
   Sequence,
   Callback,
@@ -46,7 +50,8 @@ enum Flag : uint16_t {
   kPaused = 1 << 6,
   kHasUpdate = 1 << 7,
   kHasComplete = 1 << 8,
-  kListed = 1 << 9,  // in the top-level list
+  kListed = 1 << 9,     // in the top-level list
+  kUnscaled = 1 << 10,  // moves by real time, whatever the time scale
 };
 
 struct ShakeParams {
@@ -100,6 +105,19 @@ struct alignas(64) Rec {
     struct {
       double lastStart;
     } seq;
+    struct {
+      Vec3 pull1, pull2;  // the control points; a quadratic curve uses only the first
+      bool cubic;
+    } curve;
+    struct {
+      TweenSystem::ComponentGetColor get;
+      TweenSystem::ComponentSetColor set;
+      float fromAlpha, toAlpha;  // the colour's red, green and blue are in from and to
+    } color;
+    struct {
+      TweenSystem::ComponentGetVector get;
+      TweenSystem::ComponentSetVector set;
+    } vector;
   } p{};
   // The rest.
   int32_t loops = 1;  // plays in all, -1 for endless

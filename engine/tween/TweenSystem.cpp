@@ -78,12 +78,12 @@ size_t TweenSystem::poolSize() const {
   return impl_->pool.size();
 }
 
-void TweenSystem::step(float dt) {
-  impl_->step(dt);
+void TweenSystem::step(float dt, float unscaledDt) {
+  impl_->step(dt, unscaledDt);
 }
 
 void TweenSystem::runPhase(Phase phase) {
-  if (phase == Phase::Tweens) step(engine_.clock().deltaTime());
+  if (phase == Phase::Tweens) step(engine_.clock().deltaTime(), engine_.clock().unscaledDeltaTime());
 }
 
 TweenSystem& installTweens(Engine& engine) {

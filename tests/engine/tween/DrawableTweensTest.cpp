@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -37,6 +38,55 @@ TEST(DrawableTweens, FadesFillsAndZoomsReachTheirFields) {
   EXPECT_NEAR(camera->orthographicSize, 5 + 2 * 0.75f, 1e-3f);
   EXPECT_EQ(sprite->color.r, 1) << "only the alpha moves";
   EXPECT_EQ(tw.kill(group), 1) << "the component is the tween's target";
+}
+
+::testing::AssertionResult near(Color got, Color want) {
+  const float e = 1e-3f;
+  if (std::abs(got.r - want.r) < e && std::abs(got.g - want.g) < e && std::abs(got.b - want.b) < e &&
+      std::abs(got.a - want.a) < e)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ")";
+}
+
+TEST(DrawableTweens, ColoursAndRectangleSizesReachTheirFields) {
+  Engine e;
+  auto& tw = tweens(e);
+  Object* o = e.scene().createObject("Thing");
+  auto* sprite = o->addComponent<SpriteRenderer>();
+  auto* text = o->addComponent<ui::Text>();
+  auto* hero = o->addComponent<SkeletonAnimation>();
+  auto data = std::make_shared<SkeletonData>();
+  data->bones.push_back({"root"});
+  hero->setSkeletonData(data);
+  // A panel stretched across its parent's width, 200 units narrower: its size keeps the anchors.
+  Object* parent = e.scene().createObject("Parent");
+  parent->addComponent<ui::RectTransform>()->sizeDelta = {1000, 500};
+  auto* panel = parent->createChild("Panel")->addComponent<ui::RectTransform>();
+  panel->anchorMin = {0, 0.5f};
+  panel->anchorMax = {1, 0.5f};
+  panel->sizeDelta = {-200, 100};
+  sprite->color = {1, 1, 1, 1};
+  text->color = {0, 0, 0, 0};
+  color(tw, sprite, {0, 0.5f, 1, 0}, 1).setEase(Ease::Linear);
+  color(tw, text, {1, 1, 1, 1}, 1).setEase(Ease::Linear);
+  color(tw, hero, {1, 0, 0, 0.5f}, 1).setEase(Ease::Linear);
+  size(tw, panel, {400, 300}, 1).setEase(Ease::Linear);
+  e.frames(30);
+  EXPECT_TRUE(near(sprite->color, {0.5f, 0.75f, 1, 0.5f}));
+  EXPECT_TRUE(near(text->color, {0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_TRUE(near(hero->skeleton()->color, {1, 0.5f, 0.5f, 0.75f}));
+  EXPECT_NEAR(panel->size().x, 600, 1e-2f);
+  EXPECT_NEAR(panel->size().y, 200, 1e-2f);
+  e.frames(30);
+  EXPECT_EQ(sprite->color, (Color{0, 0.5f, 1, 0}));
+  EXPECT_NEAR(panel->size().x, 400, 1e-2f);
+  EXPECT_EQ(panel->anchorMax.x, 1) << "the anchors stay; the size difference goes into sizeDelta";
+  EXPECT_NEAR(panel->sizeDelta.x, -600, 1e-2f);
+  EXPECT_EQ(tw.activeCount(), 0);
+
+  color(tw, text, {1, 0, 0, 1}, 1);
+  EXPECT_EQ(tw.kill(text), 1) << "the component is the tween's target";
 }
 
 TEST(DrawableTweens, KillAllStopsAnInterfaceFade) {
