@@ -66,10 +66,10 @@ def panel():
     return [
         rect(3, 3, 234, 234, 64, fill=FRAME_DARK),
         rect(3, 3, 234, 224, 64, fill=FRAME, stroke=FRAME_DARK, stroke_width=6),
-        rect(12, 10, 216, 40, 20, fill=lighter(FRAME, 0.3), opacity=0.8),
+        rect(56, 9, 128, 12, 6, fill=lighter(FRAME, 0.4), opacity=0.9),
         rect(28, 28, 184, 180, 40, fill=darker(FRAME, 0.12)),
         rect(30, 32, 180, 176, 38, fill=PANEL),
-        rect(30, 32, 180, 20, 10, fill=WHITE, opacity=0.7),
+        rect(62, 38, 116, 10, 5, fill=WHITE, opacity=0.7),
     ]
 
 
