@@ -251,33 +251,27 @@ def bakery():
 
 
 def room():
-    """Mia's home room, behind the home screen: the decor (rug, sofa, lamp) stands on its floor; the wall's
-    calendar carries the days-left number."""
+    """Mia's home room, behind the home screen: the decor (rug, sofa, lamp) stands on its floor, the days-left
+    calendar of the interface hangs over the wall on the left."""
     wall = "#ffe3c2"
     floor_y = 1420
     curtains = [path("M330 520 Q300 800 340 1100 H420 Q380 800 410 520 Z", fill="#ff9b7a"),
                 path("M750 520 Q780 800 740 1100 H660 Q700 800 670 520 Z", fill="#ff9b7a"),
                 rect(300, 500, 480, 24, 12, fill="#c98a5a")]
-    frames = [rect(90, 620, 150, 190, 10, fill="#c98a5a"), rect(104, 634, 122, 162, 6, fill="#d9f2ff"),
-              circle(165, 700, 34, fill="#ffcf4a"), path("M104 796 L150 740 L190 770 L226 730 V796 Z",
-                                                       fill="#9fd68a")]
     shelf = [rect(820, 560, 220, 18, 6, fill="#b9784a"), rect(840, 500, 60, 60, 12, fill="#e07a4a"),
              ellipse(870, 486, 36, 26, fill="#7cc47a"), rect(930, 510, 40, 50, 6, fill="#46b3ff"),
              rect(976, 500, 36, 60, 6, fill="#ff9cc4")]
-    calendar = [rect(826, 760, 200, 220, 22, fill="#fffdf8"), rect(826, 760, 200, 60, 22, fill="#ff8a80"),
-                rect(826, 800, 200, 20, fill="#ff8a80"), rect(866, 740, 12, 40, 6, fill="#8c7a68"),
-                rect(974, 740, 12, 40, 6, fill="#8c7a68")]
+    clock = [circle(926, 860, 86, fill="#c98a5a"), circle(926, 860, 70, fill="#fffdf8"),
+             path("M926 860 V812 M926 860 L960 880", stroke="#8a5230", stroke_width=10, stroke_linecap="round"),
+             circle(926, 860, 8, fill="#8a5230")]
     return [rect(0, 0, W, floor_y, fill=wall), stripes(160, floor_y, "#ffdcb9"),
             rect(0, 0, W, 150, fill="#f7d6b0"), rect(0, 146, W, 14, fill="#f2c89c"),
             *window(360, 560, 360, 500, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyr",
                     [rooftops(360, 820, 360, "#c3e4f2"), circle(640, 650, 40, fill="#fff8d8")]),
-            *curtains, *frames, *shelf, *calendar,
+            *curtains, *shelf, *clock,
             *baseboard("#f2b880", floor_y), *planks(floor_y, "#dcae7e", "#d6a574", "#c9935f"),
             path(f"M360 {floor_y + 10} H720 L860 1900 H300 Z", fill="#ffffff", opacity=0.12)]
 
-
-# The game's home room is taller than a level: the room popup moves its camera down to y -4.
-ROOM_CALENDAR = (926, 900)  # centre of the calendar's white page, where the days-left number sits
 
 BACKGROUNDS = {
     "Level1": level1, "Level2": level2, "Level2Door": level2_door, "Level3": level3,
