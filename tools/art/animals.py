@@ -280,11 +280,12 @@ def quadruped_slots(sk, ear=False, collar=False, held=False):
 def quadruped_anims(sk, wag, scared_body, scared_tail, tuck_tail=False, held=()):
     legs = ("legFrontNear", "legFrontFar", "legBackNear", "legBackFar")
 
-    a = sk.anim("idle", 4.0)
-    a.scale("body", (0, 1, 1), (1.0, 1.01, 1.03), (2.0, 1, 1), (3.0, 1.01, 1.03), (4.0, 1, 1))
-    a.rot("head", (0, 0), (1.0, 3), (2.0, 0), (3.0, -2), (4.0, 0))
-    n = max(1, round(4.0 / (2 * wag)))
-    step = 4.0 / n
+    # Five seconds, blinking every two and a half.
+    a = sk.anim("idle", 5.0)
+    a.scale("body", (0, 1, 1), (1.25, 1.01, 1.03), (2.5, 1, 1), (3.75, 1.01, 1.03), (5.0, 1, 1))
+    a.rot("head", (0, 0), (1.25, 3), (2.5, 0), (3.75, -2), (5.0, 0))
+    n = 2 * max(1, round(5.0 / (4 * wag)))  # an even count of swings, so the loop closes
+    step = 5.0 / n
     keys1, keys2 = [], []
     for i in range(n + 1):
         keys1.append((i * step, 0 if i % 2 == 0 else 12))
@@ -292,9 +293,9 @@ def quadruped_anims(sk, wag, scared_body, scared_tail, tuck_tail=False, held=())
     a.rot("tail1", *keys1)
     a.rot("tail2", *keys2)
     if "ear" in [b["name"] for b in sk.bones]:
-        a.rot("ear", (0, 0), (1.0, -5), (2.0, 0), (3.0, -5), (4.0, 0))
-    a.show("face", (0, "face/neutral"), (1.4, "face/blink"), (1.52, "face/neutral"), (3.5, "face/blink"),
-           (3.62, "face/neutral"))
+        a.rot("ear", (0, 0), (1.25, -5), (2.5, 0), (3.75, -5), (5.0, 0))
+    a.show("face", (0, "face/neutral"), (1.5, "face/blink"), (1.62, "face/neutral"), (4.0, "face/blink"),
+           (4.12, "face/neutral"))
 
     a = sk.anim("happy", 0.8)
     a.move("body", (0, 0, 0, "OutQuad"), (0.1, 0, -6, "OutQuad"), (0.34, 0, 40, "InQuad"), (0.56, 0, 0, "OutQuad"),

@@ -394,7 +394,6 @@ def animations(sk, pace, held):
     a.rot("upperArmR", (0, -8), (0.4, 14), (0.8, -8))
     a.rot("forearmL", (0, 10), (0.4, 4), (0.8, 10))
     a.rot("forearmR", (0, -4), (0.4, -10), (0.8, -4))
-    blink(a, [0.5])
 
     a = sk.anim("talk", t(1.2))
     talk_mouth(a, t(1.2))
