@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/analytics/GameAnalytics.h"
 #include "game/audio/SoundController.h"
 #include "game/core/CoreTypes.h"
 #include "game/play/PlayTypes.h"
@@ -21,6 +23,9 @@ void registerGameComponents(engine::Registry& registry) {
   registerGiftComponents(registry);
   registerSoundComponents(registry);
   registerRoomComponents(registry);
+  // Core starts analytics and ads and reports to analytics only through its hooks (game/core/ServiceHooks.h).
+  Analytics::GameAnalytics::InstallCoreHooks();
+  Ads::AdManagerFactory::InstallCoreHooks();
 }
 
 }  // namespace Kaveli::Quarn

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/ads/MaxAdManager.h"
+#include "game/core/ServiceHooks.h"
 
 namespace Kaveli::Ads {
 
@@ -23,6 +24,21 @@ void AdManagerFactory::UseEngine(engine::Engine* engine) {
 
 engine::Engine* AdManagerFactory::Engine() {
   return boundEngine;
+}
+
+namespace {
+class CoreAds final : public Quarn::AdsHooks {
+ public:
+  void Start(engine::Engine& engine, bool production) override {
+    AdManagerFactory::UseEngine(&engine);
+    AdManagerFactory::GetAdManager().Init(production);
+  }
+};
+}  // namespace
+
+void AdManagerFactory::InstallCoreHooks() {
+  static CoreAds hooks;
+  Quarn::AdsHooks::Install(&hooks);
 }
 
 }  // namespace Kaveli::Ads

@@ -1,9 +1,10 @@
 #pragma once
 // Hands out the game's single ad manager. All game code reaches the ad manager only through GetAdManager().
 //
-// Start-up, in the game manager:
-//   AdManagerFactory::UseEngine(&engine());   // the ad client, the main-thread queue, the log and the
-//   settings AdManagerFactory::GetAdManager().Init(production);
+// Start-up, in the game manager (through AdsHooks, game/core/ServiceHooks.h, which InstallCoreHooks() sets up
+// when the game's types are registered):
+//   AdManagerFactory::UseEngine(&engine());   // the ad client, main-thread queue, log and settings
+//   AdManagerFactory::GetAdManager().Init(production);
 
 #include "game/ads/AAdManager.h"
 
@@ -24,6 +25,9 @@ class AdManagerFactory {
   // unavailable).
   static void UseEngine(engine::Engine* engine);
   static engine::Engine* Engine();
+
+  // Lets core start the ad manager (game/core/ServiceHooks.h).
+  static void InstallCoreHooks();
 };
 
 }  // namespace Kaveli::Ads

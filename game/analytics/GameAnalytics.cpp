@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/MainThreadQueue.h"
+#include "game/core/ServiceHooks.h"
 
 namespace Kaveli::Analytics {
 
@@ -213,6 +214,28 @@ int GameAnalytics::GetActualLevelId(int levelId) {
   const int n = levelId + 1;
   if (n <= 10) return n;
   return n % 5 == 0 ? n : -1;
+}
+
+// ---- core's side ----
+
+namespace {
+class CoreAnalytics final : public Quarn::AnalyticsHooks {
+ public:
+  void Start(engine::Engine& engine, bool production) override {
+    GameAnalytics::UseEngine(&engine);
+    GameAnalytics::InitializeAnalytics(production);
+  }
+  bool IsReady() const override { return GameAnalytics::AnalyticsAppIsReady(); }
+  void SetReady(bool ready) override { GameAnalytics::SetAnalyticsAppIsReady(ready); }
+  void SetUpCointBalance(int coin) override { GameAnalytics::SetUpCointBalance(coin); }
+  void SetUpFailCount(int count) override { GameAnalytics::SetUpFailCount(count); }
+  void SetUpPlayingTime(float time) override { GameAnalytics::SetUpPlayingTime(time); }
+};
+}  // namespace
+
+void GameAnalytics::InstallCoreHooks() {
+  static CoreAnalytics hooks;
+  Quarn::AnalyticsHooks::Install(&hooks);
 }
 
 }  // namespace Kaveli::Analytics

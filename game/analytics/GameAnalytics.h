@@ -6,7 +6,8 @@
 // flag); before that, and for the whole run after a failed check, they are dropped, not queued. Attribution
 // reports never look at the flag.
 //
-// Start-up, in the game manager:
+// Start-up, in the game manager (through AnalyticsHooks, game/core/ServiceHooks.h, which InstallCoreHooks()
+// sets up when the game's types are registered):
 //   GameAnalytics::UseEngine(&engine());                 // the clients are the engine's services
 //   GameAnalytics::InitializeAnalytics(production);
 // The ready flag is written once by the dependency check's completion, on a worker thread, so it is an
@@ -81,6 +82,8 @@ class GameAnalytics {
   // Takes the engine's analytics client, attribution client, device identity and error log (each may be
   // absent: its reports are then dropped). Null unbinds everything.
   static void UseEngine(engine::Engine* engine);
+  // Lets core start analytics and report user properties (game/core/ServiceHooks.h).
+  static void InstallCoreHooks();
   // The same with explicit parts, for tests.
   static void UseClients(engine::AnalyticsClient* analytics, engine::AttributionClient* attribution,
                          std::string deviceUniqueIdentifier, engine::ErrorLog* log);

@@ -4,15 +4,14 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/RecordJson.h"
-#include "game/ads/AdManagerFactory.h"
-#include "game/analytics/GameAnalytics.h"
 #include "game/core/EarnedCoinsView.h"
 #include "game/core/Events.h"
 #include "game/core/GameConfig.h"
+#include "game/core/InterfaceScale.h"
 #include "game/core/Reconcile.h"
 #include "game/core/SectionSettings.h"
+#include "game/core/ServiceHooks.h"
 #include "game/core/Utils.h"
-#include "game/ui/Menu.h"
 
 namespace Kaveli::Quarn {
 
@@ -92,17 +91,15 @@ void GameManager::onCreate() {
   currentState = GameState::UI;
 
   const bool production = config().runningMode == RunningMode::Production;
-  Analytics::GameAnalytics::UseEngine(&engine());
-  Analytics::GameAnalytics::InitializeAnalytics(production);
-  Ads::AdManagerFactory::UseEngine(&engine());
-  Ads::AdManagerFactory::GetAdManager().Init(production);
+  if (auto* analytics = AnalyticsHooks::Installed()) analytics->Start(engine(), production);
+  if (auto* ads = AdsHooks::Installed()) ads->Start(engine(), production);
 
   LoadUserData();
   LoadLevelData();
   LoadRoom();
   LoadPremium();
 
-  const float ppu = Menu::instance ? Menu::instance->ReferencePixelsPerUnit() : 100.0f;
+  const float ppu = InterfaceScale::Current();
   mainCameraOthorSize = Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(engine()), ppu);
 
   reviewClient =
@@ -216,10 +213,11 @@ void GameManager::RequestInAppReview() {
 }
 
 bool GameManager::AnalyticsAppIsReady() const {
-  return Analytics::GameAnalytics::AnalyticsAppIsReady();
+  auto* analytics = AnalyticsHooks::Installed();
+  return analytics && analytics->IsReady();
 }
 void GameManager::SetAnalyticsAppIsReady(bool ready) {
-  Analytics::GameAnalytics::SetAnalyticsAppIsReady(ready);
+  if (auto* analytics = AnalyticsHooks::Installed()) analytics->SetReady(ready);
 }
 
 void registerGameManagerComponents(engine::Registry& registry) {

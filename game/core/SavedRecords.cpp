@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/analytics/GameAnalytics.h"
 #include "game/core/GameManager.h"
+#include "game/core/ServiceHooks.h"
 
 namespace Kaveli::Quarn {
 
@@ -11,7 +11,7 @@ void UserData::UpdateMoney(int32_t delta) {
   const int64_t sum = static_cast<int64_t>(Coin) + delta;
   if (sum < 0) {
     Coin = 0;
-    Analytics::GameAnalytics::SetUpCointBalance(0);
+    if (auto* analytics = AnalyticsHooks::Installed()) analytics->SetUpCointBalance(0);
     return;
   }
   // A gain past the 32-bit range would wrap to a negative balance; it stops at the largest one instead.
@@ -22,12 +22,12 @@ void UserData::UpdateMoney(int32_t delta) {
 void UserData::UpdateFailCount() {
   // Stops at the largest count instead of wrapping to a negative one (an edited save may hold it).
   if (FailCount < std::numeric_limits<int32_t>::max()) ++FailCount;
-  Analytics::GameAnalytics::SetUpFailCount(FailCount);
+  if (auto* analytics = AnalyticsHooks::Installed()) analytics->SetUpFailCount(FailCount);
 }
 
 void UserData::UpdatePlayingTime(float time) {
   playingTime += time;
-  Analytics::GameAnalytics::SetUpPlayingTime(playingTime);
+  if (auto* analytics = AnalyticsHooks::Installed()) analytics->SetUpPlayingTime(playingTime);
 }
 
 void PremiumLevel::SetActive() {

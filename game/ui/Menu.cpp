@@ -125,6 +125,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
 
 void Menu::onCreate() {
   instance = this;
+  InterfaceScale::Register(this, this);
   engine().clock().setTargetFrameRate(60);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Events.h"
+#include "game/core/InterfaceScale.h"
 #include "game/ui/CoinCounter.h"
 
 namespace engine::ui {
@@ -40,7 +41,7 @@ class ProcessBarItem;
 class UIInfoNotice;
 class BannerLoadedEvent;
 
-class Menu : public engine::Component {
+class Menu : public engine::Component, public InterfaceScale {
   QUARN_COMPONENT(Menu)
  public:
   static engine::Handle<Menu> instance;
@@ -97,8 +98,9 @@ class Menu : public engine::Component {
   void onStart() override;
   void onDestroy() override;
 
-  // The scaler's reference pixels per world unit (100 when the menu has no scaler).
-  float ReferencePixelsPerUnit() const;
+  // The scaler's reference pixels per world unit (100 when the menu has no scaler). The menu registers itself
+  // as the interface scale, which the game manager reads at its creation.
+  float ReferencePixelsPerUnit() const override;
 
   // ---- home buttons (ignored during the entrance animation, except sound and music) ----
   // The buttons of popups still to come (level list, shop, settings, premium, room) stay hidden in the scene;

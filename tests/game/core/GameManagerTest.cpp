@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/LocalServices.h"
 #include "engine/store/RecordJson.h"
 #include "game/core/Events.h"
 #include "game/core/GameConfig.h"
@@ -256,6 +257,28 @@ TEST_F(GameManagerTest, AFullDiskLosesNoPlayingTimeAndLogsOnce) {
   EXPECT_NEAR(readRecord<UserData>(run, "Data").playingTime, 4.0f * interval, 0.1f);
   EXPECT_EQ(count("Saving works again"), 1);
   EXPECT_EQ(count("ERROR: Saving '"), 1) << testing::PrintToString(run.log());
+}
+
+// Core reaches analytics, ads and the menu only through what they register; the real start-up wires them all.
+TEST_F(GameManagerTest, AtCreationItStartsAnalyticsAndAdsAndSizesTheCameraFromTheMenu) {
+  GameRun run(quarn_test::shippedContent(), data.path());
+  std::string error;
+  auto services = engine::LocalServices::install(run.engine(), {}, error);
+  ASSERT_TRUE(services) << error;
+  run.prototype().find("Canvas")->getComponent<engine::ui::CanvasScaler>()->referencePixelsPerUnit = 50;
+  ASSERT_NE(run.boot(), nullptr);
+  run.engine().frame();  // the dependency check completes
+  GameManager* gm = GameManager::instance.get();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_TRUE(gm->AnalyticsAppIsReady());
+  EXPECT_EQ(Kaveli::Ads::AdManagerFactory::Engine(), &run.engine());
+  EXPECT_FLOAT_EQ(gm->GetMainCameraOrthoSize(), Utils::CalculateOrthographicSize(0.56f, 50));
+
+  // The saved records report their user properties.
+  gm->HandleUserCoinChanged(CoinChangeType::Spending, -1000000);
+  auto properties = services->analytics().userProperties();
+  ASSERT_TRUE(properties.contains("Coin")) << properties.dump();
+  EXPECT_EQ(properties["Coin"], "0");
 }
 
 TEST_F(GameManagerTest, ASecondGameManagerRemovesItself) {

@@ -126,6 +126,7 @@ TEST_F(SectionSettingsTest, RecordTextsGoStraightToTheirKeys) {
 class UserDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    GameAnalytics::InstallCoreHooks();  // the records report through core's hooks, as in the game
     GameAnalytics::UseClients(&analytics, nullptr, "test-device", nullptr);
     GameAnalytics::SetAnalyticsAppIsReady(true);
   }
