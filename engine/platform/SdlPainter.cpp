@@ -158,7 +158,13 @@ bool SdlPainter::copyQuad(const DrawList& list, SDL_Texture* tex, const Sprite& 
                      std::max(1, static_cast<int>(std::lround((u1 - u0) * sprite.width))),
                      std::max(1, static_cast<int>(std::lround((t1 - t0) * sprite.height)))};
   const float cx = (v[0].x + v[2].x) * 0.5f, cy = (v[0].y + v[2].y) * 0.5f;
-  const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  if (std::abs(uy) <= 1e-3f * w) {
+    // Square on the screen (not turned, or half a turn): the edges land on whole pixels, so that pictures
+    // laid edge to edge, as the nine parts of a sliced frame, meet without a seam between them.
+    const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+  }
   SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(tex, v[0].a);
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -15,6 +15,7 @@ void registerUiComponents(Registry& r) {
   r.add<VerticalLayoutGroup>();
   r.add<GridLayoutGroup>();
   r.add<PagingView>();
+  r.add<TweenAnimation>();
 }
 
 }  // namespace engine::ui

@@ -59,6 +59,22 @@ TEST(DemoScene, RunsHeadless) {
   EXPECT_EQ(wind->text, "Windy!");
   EXPECT_FLOAT_EQ(d.root->find("FarFlags/Flag")->transform().localScale().x, 0.55f) << "the second pose";
 
+  // The coin flies in an arc; with the game paused it stands still, while the next-page button's glow, on real
+  // time, goes on.
+  Object* coin = d.root->find("Coin");
+  const Vec3 c = coin->transform().position();
+  const float t = (c.x + 4.6f) / 9.2f;  // its control point sits half-way across, so x goes evenly
+  EXPECT_GT(t, 0.01f);
+  EXPECT_NEAR(c.y, -8.2f + 2 * 4.4f * t * (1 - t), 1e-3f) << "on its arc";
+  auto* glow = d.root->find("Canvas/NextPage")->getComponent<ui::Image>();
+  d.engine.clock().setTimeScale(0);
+  const Vec3 coinAt = coin->transform().position();
+  const Color glowAt = glow->color;
+  d.engine.frames(10);
+  EXPECT_EQ(coin->transform().position(), coinAt);
+  EXPECT_NE(glow->color, glowAt);
+  d.engine.clock().setTimeScale(1);
+
   auto* label = d.root->find("Canvas/Label")->getComponent<ui::Text>();
   EXPECT_EQ(label->text, "Not pressed yet");
   d.click("Canvas/Press");

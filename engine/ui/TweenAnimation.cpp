@@ -1,0 +1,82 @@
+#include "engine/ui/TweenAnimation.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/DrawableTweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void TweenAnimation::onStart() {
+  if (playOnStart) Play();
+}
+
+void TweenAnimation::onDestroy() {
+  tween_.kill();
+}
+
+void TweenAnimation::Play() {
+  if (!scene()) return;
+  TweenSystem& tw = tweens(engine());
+  tween_.kill();
+  tween_ = make(tw);
+  if (!tween_) {
+    engine().log().write("TweenAnimation on '" + object().path() + "' has nothing to tween");
+    return;
+  }
+  tween_.setEase(ease).setDelay(delay).setLoops(loops, loopType).setUnscaledTime(unscaledTime);
+  if (!onComplete.empty()) {
+    Handle<TweenAnimation> self(this);
+    tween_.onComplete([self] {
+      if (TweenAnimation* a = self.get()) a->onComplete.invoke();
+    });
+  }
+}
+
+void TweenAnimation::Kill() {
+  tween_.kill();
+}
+
+void TweenAnimation::Complete() {
+  tween_.complete();
+}
+
+Tween TweenAnimation::make(TweenSystem& tw) {
+  Object* o = &object();
+  Transform& t = o->transform();
+  auto from = [&](Vec3 at) { return relative ? at : Vec3{}; };
+  switch (kind) {
+    case TweenAnimationKind::Move:
+      return tw.move(o, from(t.position()) + to, duration);
+    case TweenAnimationKind::MoveLocal:
+      return tw.moveLocal(o, from(t.localPosition()) + to, duration);
+    case TweenAnimationKind::Scale:
+      return tw.scale(o, from(t.localScale()) + to, duration);
+    case TweenAnimationKind::Rotate:
+      return tw.rotateLocal(o, from(t.localEuler()) + to, duration);
+    case TweenAnimationKind::Curve:
+    case TweenAnimationKind::CurveLocal: {
+      const bool local = kind == TweenAnimationKind::CurveLocal;
+      const Vec3 base = from(local ? t.localPosition() : t.position());
+      if (cubic) return tw.moveCurve(o, base + control1, base + control2, base + to, duration, local);
+      return tw.moveCurve(o, base + control1, base + to, duration, local);
+    }
+    case TweenAnimationKind::Color:
+      if (auto* g = o->getComponent<Graphic>()) return engine::color(tw, g, color, duration);
+      if (auto* s = o->getComponent<SpriteRenderer>()) return engine::color(tw, s, color, duration);
+      return {};
+    case TweenAnimationKind::Fade:
+      if (auto* g = o->getComponent<Graphic>()) return fade(tw, g, to.x, duration);
+      if (auto* s = o->getComponent<SpriteRenderer>()) return fade(tw, s, to.x, duration);
+      return {};
+    case TweenAnimationKind::Size:
+      if (auto* rt = o->getComponent<RectTransform>()) {
+        const Vec2 base = relative ? rt->size() : Vec2{};
+        return size(tw, rt, {base.x + to.x, base.y + to.y}, duration);
+      }
+      return {};
+  }
+  return {};
+}
+
+}  // namespace engine::ui
