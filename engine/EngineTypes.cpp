@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Review.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerUiComponents(registry);
   registerAudioComponents(registry);
   registerAnimComponents(registry);
+  registerTweenComponents(registry);
   registerServiceComponents(registry);
 }
 

@@ -15,7 +15,6 @@ void registerUiComponents(Registry& r) {
   r.add<VerticalLayoutGroup>();
   r.add<GridLayoutGroup>();
   r.add<PagingView>();
-  r.add<TweenAnimation>();
 }
 
 }  // namespace engine::ui

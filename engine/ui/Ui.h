@@ -11,7 +11,6 @@
 #include "engine/ui/PagingView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TweenAnimation.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {

@@ -18,7 +18,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
-namespace engine::ui {
+namespace engine {
 
 enum class TweenAnimationKind { Move = 0, MoveLocal, Scale, Rotate, Curve, CurveLocal, Color, Fade, Size };
 inline constexpr EnumName<TweenAnimationKind> kTweenAnimationKindNames[] = {
@@ -85,4 +85,7 @@ class TweenAnimation : public Component {
   Tween tween_;
 };
 
-}  // namespace engine::ui
+// Registers TweenAnimation for content.
+void registerTweenComponents(Registry& registry);
+
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -17,22 +18,23 @@ constexpr float kTol = 1e-3f;
 struct Scene {
   Engine engine;
   Object* thing = nullptr;
-  ui::TweenAnimation* anim = nullptr;
+  TweenAnimation* anim = nullptr;
   // A thing at (1, 2) with a sprite, an image and a rect transform of 100 x 100, tweened linearly for 1 s.
   explicit Scene(const char* fields) {
     engine.log().setEcho(false);
     ui::registerUiComponents(engine.registry());
+    registerTweenComponents(engine.registry());
     thing = engine.scene().createObject("Thing");
     thing->transform().setLocalPosition({1, 2, 0});
     thing->addComponent<SpriteRenderer>();
     thing->addComponent<ui::RectTransform>();
-    auto a = std::make_unique<ui::TweenAnimation>();
+    auto a = std::make_unique<TweenAnimation>();
     ReadContext ctx("Thing.json");
     ctx.setStrict(true);
     readRecordFields(a.get(), a->typeInfo(), nlohmann::json::parse(fields), ctx, true);
     a->duration = 1;
     a->ease = Ease::Linear;
-    anim = static_cast<ui::TweenAnimation*>(thing->addComponent(std::move(a)));
+    anim = static_cast<TweenAnimation*>(thing->addComponent(std::move(a)));
   }
   void run(float seconds) { engine.frames(static_cast<int>(seconds * 60 + 0.5f)); }
   Vec3 at() const { return thing->transform().localPosition(); }

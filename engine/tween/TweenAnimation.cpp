@@ -1,11 +1,11 @@
-#include "engine/ui/TweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DrawableTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine::ui {
+namespace engine {
 
 void TweenAnimation::onStart() {
   if (playOnStart) Play();
@@ -62,15 +62,15 @@ Tween TweenAnimation::make(TweenSystem& tw) {
       return tw.moveCurve(o, base + control1, base + to, duration, local);
     }
     case TweenAnimationKind::Color:
-      if (auto* g = o->getComponent<Graphic>()) return engine::color(tw, g, color, duration);
+      if (auto* g = o->getComponent<ui::Graphic>()) return engine::color(tw, g, color, duration);
       if (auto* s = o->getComponent<SpriteRenderer>()) return engine::color(tw, s, color, duration);
       return {};
     case TweenAnimationKind::Fade:
-      if (auto* g = o->getComponent<Graphic>()) return fade(tw, g, to.x, duration);
+      if (auto* g = o->getComponent<ui::Graphic>()) return fade(tw, g, to.x, duration);
       if (auto* s = o->getComponent<SpriteRenderer>()) return fade(tw, s, to.x, duration);
       return {};
     case TweenAnimationKind::Size:
-      if (auto* rt = o->getComponent<RectTransform>()) {
+      if (auto* rt = o->getComponent<ui::RectTransform>()) {
         const Vec2 base = relative ? rt->size() : Vec2{};
         return size(tw, rt, {base.x + to.x, base.y + to.y}, duration);
       }
@@ -79,4 +79,8 @@ Tween TweenAnimation::make(TweenSystem& tw) {
   return {};
 }
 
-}  // namespace engine::ui
+void registerTweenComponents(Registry& registry) {
+  registry.add<TweenAnimation>();
+}
+
+}  // namespace engine
