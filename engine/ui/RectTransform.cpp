@@ -74,8 +74,11 @@ void RectTransform::apply(const Rect* parent) {
   const Vec2 ref = anchorPoint(*this, parent);
   Vec3 local = t.localPosition();
   const Vec2 now{local.x, local.y};
-  if (synced_ && anchoredPosition == lastAnchored_ && !(now == lastLocal_)) {
-    anchoredPosition = now - ref;  // moved through the transform
+  // Moved through the transform since the last layout, or before the first one (objects are loaded at their
+  // parent's origin, so a popup's child placed in code before the popup first shows keeps its place).
+  const bool moved = synced_ ? anchoredPosition == lastAnchored_ && !(now == lastLocal_) : !(now == Vec2{});
+  if (moved) {
+    anchoredPosition = now - ref;
   } else {
     local.x = ref.x + anchoredPosition.x;
     local.y = ref.y + anchoredPosition.y;

@@ -2,8 +2,8 @@
 // Interface placement. A rect transform places its object inside its parent's rectangle: the anchors are
 // fractions of the parent rectangle, the pivot a fraction of its own; the size is the anchored span plus
 // `sizeDelta`, and the pivot sits at the anchor point plus `anchoredPosition`. It drives the object's local x
-// and y; a change of the transform's position made elsewhere (a tween) is taken back into `anchoredPosition`
-// at the next layout.
+// and y; a change of the transform's position made elsewhere (a tween, code placing a child of a popup that
+// has not shown yet) is taken back into `anchoredPosition` at the next layout.
 //
 // Interface world coordinates are screen pixels: a root canvas sits at the screen's centre, scaled by its
 // scaler.

@@ -72,6 +72,24 @@ TEST(RectTransformLayout, TweenedTransformPositionIsKeptAsAnchoredPosition) {
   EXPECT_NEAR(rt->worldCenter().x, 540, 1e-3);
 }
 
+// A popup's children placed in code while the popup has never shown keep their places when it opens; the
+// ones left alone sit where their anchors say.
+TEST(RectTransformLayout, APlaceSetBeforeTheFirstLayoutIsKept) {
+  Kit kit;
+  Object* popup = kit.canvas()->createChild("Popup");
+  popup->setActive(false);
+  popup->addComponent<ui::RectTransform>()->sizeDelta = {400, 400};
+  ui::Image* placed = kit.box(popup, "Placed", {100, 0}, {50, 50});
+  ui::Image* left = kit.box(popup, "Left", {0, -120}, {50, 50});
+  placed->object().transform().setLocalPosition({-150, 60, 0});
+  kit.engine.frame();
+  popup->setActive(true);
+  kit.engine.frame();
+  EXPECT_EQ(placed->object().transform().localPosition(), (Vec3{-150, 60, 0}));
+  EXPECT_EQ(placed->rectTransform()->anchoredPosition, (Vec2{-150, 60}));
+  EXPECT_EQ(left->object().transform().localPosition(), (Vec3{0, -120, 0}));
+}
+
 TEST(LayoutGroups, PlaceChildrenInCreationOrder) {
   Kit kit;
   Object* canvas = kit.canvas();
