@@ -15,7 +15,7 @@ namespace {
 // What the player presses on each popup, in order of preference. The stage choice popup, the win popup and
 // the fail popup have their own rules below; every other popup is left the way a player leaves it.
 const std::vector<std::string> kLeaveButtons = {"btnX",        "btnClose", "buttonClose", "btnOk",
-                                                "btnContinue", "btnNext",  "btnHome"};
+                                                "btnContinue", "btnNext",  "btnHome",     "nextButton"};
 
 const std::vector<std::string> kPopupBusyFlags = {"isPlayingAnimShow"};
 
@@ -60,8 +60,7 @@ std::string shown(const nlohmann::json& v, int offset) {
 Autoplay::Autoplay(Session& session, Transcript& transcript, AutoplaySettings settings)
     : session_(session), transcript_(transcript), settings_(std::move(settings)), rng_(settings_.seed) {
   watches_.push_back({"level", {"GameManager.levelDataNormal.Current"}, 1, {}});
-  watches_.push_back(
-      {"stage", {"GamePlayController.currentLevel.curentStage.id", "LevelController.curentStage.id"}, 1, {}});
+  watches_.push_back({"stage", {"GamePlayController.currentLevel.currentStage"}, 1, {}});
   watches_.push_back({"coins", {"GameManager.userData.Coin"}, 0, {}});
   if (!settings_.screenshotDir.empty()) {
     std::error_code ec;
@@ -129,20 +128,31 @@ void Autoplay::watchPopups() {
   std::vector<std::string> current = activePopups(session_.sceneRoot());
   for (const std::string& p : current)
     if (std::find(popups_.begin(), popups_.end(), p) == popups_.end()) {
-      transcript_.line(now(), "popup " + p + " opened");
       lastProgressAt_ = now();
+      // The stage-success display between two stages is the win popup opened without its win.
+      if (p == "WinPopup" && !isTrue("WinPopup.isShow")) {
+        transcript_.line(now(), "stage passed: stage-success display");
+        quietPopups_.push_back(p);
+        continue;
+      }
+      transcript_.line(now(), "popup " + p + " opened");
       if (p == "WinPopup" || p == "FailPopup") {
         ++result_.levelsEnded;
-        std::string level;
-        if (!watches_.empty() && watches_[0].last) level = " " + shown(*watches_[0].last, watches_[0].offset);
+        const std::string level = levelPlayed_.empty() ? "" : " " + levelPlayed_;
         transcript_.line(now(), "level" + level + (p == "WinPopup" ? " won" : " failed") + " (" +
                                     std::to_string(result_.levelsEnded) + " of " +
                                     std::to_string(settings_.levels) + " ended)");
       }
     }
   for (const std::string& p : popups_)
-    if (std::find(current.begin(), current.end(), p) == current.end())
-      transcript_.line(now(), "popup " + p + " closed");
+    if (std::find(current.begin(), current.end(), p) == current.end()) {
+      pressedAt_.erase(p);
+      auto quiet = std::find(quietPopups_.begin(), quietPopups_.end(), p);
+      if (quiet != quietPopups_.end())
+        quietPopups_.erase(quiet);
+      else
+        transcript_.line(now(), "popup " + p + " closed");
+    }
   popups_ = std::move(current);
 }
 
@@ -196,11 +206,27 @@ bool Autoplay::pickItem() {
   else
     pick = std::uniform_int_distribution<size_t>(0, count - 1)(rng_);
   const bool isFail = std::find(fail.begin(), fail.end(), pick) != fail.end();
+  // What comes after the clip must be there, or autoplay would wait for ever.
+  if (isFail ? !needPopup("failPopup", "the fail popup", "a fail clip ends in")
+             : !needPopup("winPopup", "the win popup", "a pass clip ends in"))
+    return false;
   const std::string ref = list + "[" + std::to_string(pick) + "]";
   if (!clickRef(ref, "item " + std::to_string(pick + 1))) return false;
+  if (!watches_.empty() && watches_[0].last) levelPlayed_ = shown(*watches_[0].last, watches_[0].offset);
   transcript_.line(now(), "picked item " + std::to_string(pick + 1) + " of " + std::to_string(count) + " (" +
                               (isFail ? "fail" : "pass") + ")");
   return true;
+}
+
+bool Autoplay::needPopup(const std::string& field, const std::string& what, const std::string& when) {
+  auto t = find("Menu." + field);
+  if (t && t->object) return true;
+  result_.ok = false;
+  result_.error =
+      "autoplay stops: " + when + " " + what + " (Menu." + field + "), which this build does not have yet";
+  transcript_.line(now(), result_.error);
+  done_ = true;
+  return false;
 }
 
 bool Autoplay::pressPopupButton(const std::string& popup) {
@@ -219,25 +245,57 @@ bool Autoplay::pressPopupButton(const std::string& popup) {
   return false;
 }
 
+bool Autoplay::inGameplay() const {
+  auto t = find("Menu.UIGamePlay");
+  return t && t->object && t->object->activeInHierarchy();
+}
+
+bool Autoplay::pressOnce(const std::string& popup, const std::function<bool()>& press) {
+  // A press starts the popup's own closing or its next screen; pressing again would do it twice. Only a popup
+  // still up long after the press gets another.
+  auto it = pressedAt_.find(popup);
+  if (it != pressedAt_.end() && now() - it->second < 5) return false;
+  if (!press()) return false;
+  pressedAt_[popup] = now();
+  return true;
+}
+
 bool Autoplay::act() {
   if (now() - lastActionAt_ < settings_.settleSeconds || now() - screenSince_ < settings_.settleSeconds)
     return false;
-  if (std::find(popups_.begin(), popups_.end(), "ChooseStagePopup") != popups_.end() && pickItem())
-    return true;
-  if (std::find(popups_.begin(), popups_.end(), "WinPopup") != popups_.end()) {
-    if (!isTrue("WinPopup.isEnibleClick")) return false;
-    if (clickRef("WinPopup.gobtnNext", "the next-level button")) {
-      transcript_.line(now(), "pressed Next level");
-      return true;
+  // The player deals with the popup on top; popups_ lists them back to front.
+  for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
+    const std::string& p = *it;
+    if (p == "ChooseStagePopup") return pickItem();  // false while the picked item's clip plays
+    if (p == "WinPopup") {
+      // The stage-success display goes on by itself; the win waits for its buttons.
+      if (!isTrue("WinPopup.isShow") || !isTrue("WinPopup.isEnibleClick")) return false;
+      return pressOnce(p, [this] {
+        if (!clickRef("WinPopup.gobtnNext", "the next-level button")) return false;
+        transcript_.line(now(), "pressed Next level");
+        return true;
+      });
     }
+    // The fail popup restarts the level by itself when its countdown runs out.
+    if (p == "FailPopup") return false;
+    return pressOnce(p, [this, &p] { return pressPopupButton(p); });
+  }
+  // A level with an introduction waits for the introduction popup before its first stage.
+  if (inGameplay() && isTrue("GamePlayController.currentLevel.isHaveIntroduction") &&
+      !isTrue("GameManager.isFailRestartLevel") && now() - lastActionAt_ > 3 &&
+      !needPopup("introductionPopup", "the introduction popup", "the level opens with"))
+    return false;
+  // Nothing on screen at all: the way on is a screen this build does not have yet.
+  if (screenKey_ == "screen" && now() - screenSince_ > 2 && find("Menu")) {
+    result_.ok = false;
+    result_.error = "autoplay stops: nothing is on screen (no view, no popup) since " +
+                    std::to_string(static_cast<int>(screenSince_)) +
+                    " s; the way on is a screen this build does not have yet";
+    transcript_.line(now(), result_.error);
+    done_ = true;
     return false;
   }
-  // The fail popup restarts the level by itself when its countdown runs out.
-  if (std::find(popups_.begin(), popups_.end(), "FailPopup") != popups_.end()) return false;
-  // Any other popup on top is left through its own buttons.
-  for (auto it = popups_.rbegin(); it != popups_.rend(); ++it)
-    if (*it != "ChooseStagePopup" && pressPopupButton(*it)) return true;
-  if (popups_.empty()) {
+  if (!inGameplay()) {
     for (const std::string& flag : kPopupBusyFlags)
       if (isTrue("Menu." + flag)) return false;
     if (clickRef("Menu.ButtonStartGO", "the play button")) {

@@ -8,6 +8,8 @@
 // reached through REFs; a name the running build does not have is simply never seen.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -65,6 +67,11 @@ class Autoplay {
   bool act();
   bool pickItem();
   bool pressPopupButton(const std::string& popup);
+  // True when the menu has the popup; otherwise autoplay ends, saying what `when` needed.
+  bool needPopup(const std::string& field, const std::string& what, const std::string& when);
+  bool inGameplay() const;
+  // Runs `press` unless this popup was pressed a moment ago; true when it pressed.
+  bool pressOnce(const std::string& popup, const std::function<bool()>& press);
   double now() const;
 
   Session& session_;
@@ -74,6 +81,10 @@ class Autoplay {
   std::mt19937_64 rng_;
   std::vector<Watch> watches_;
   std::vector<std::string> popups_;
+  std::vector<std::string> quietPopups_;
+  std::map<std::string, double> pressedAt_;  // popups pressed during this opening, and when
+  std::string levelPlayed_;  // the level of the last pick, as shown  // open, but told as something else (the
+                             // stage-success display)
   double screenSince_ = 0;
   double lastActionAt_ = -1e9;
   double lastProgressAt_ = 0;
