@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
+#include "game/core/SectionSettings.h"
 #include "game/ui/CommingSoonPopup.h"
 #include "game/ui/IntroductionPopup.h"
 #include "game/ui/Menu.h"
@@ -18,6 +19,8 @@ class InfoPopupsTest : public ::testing::Test {
  protected:
   void boot(int width = 1080, int height = 1920) {
     run.engine().service<engine::Screen>()->setSize(width, height);
+    // A returning player: a first run would open level 1 and its introduction on its own.
+    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
     ASSERT_NE(run.boot(), nullptr);
     run.engine().frames(2);
     menu = Menu::instance.get();
