@@ -168,12 +168,17 @@ def tree():
     trunk = "M330 1090 Q350 900 340 760 Q300 700 240 680 L250 660 Q320 676 352 720 Q360 640 350 560 H410 " \
             "Q404 660 414 720 Q450 660 520 640 L530 660 Q460 690 428 760 Q420 900 440 1090 Z"
     blobs = [(380, 360, 250), (200, 420, 170), (560, 420, 180), (280, 230, 170), (480, 220, 170), (380, 520, 190)]
-    canopy = [S(ellipse_d(x, y, r, r * 0.92), leaf, ink, 10, 22) for x, y, r in blobs]
+    # One silhouette: every blob's outline first, then every fill over the inner outlines, then the tones.
+    outline = [ellipse(x, y, r + 7, r * 0.92 + 7, fill=ink) for x, y, r in blobs]
+    fill = [ellipse(x, y, r, r * 0.92, fill=leaf) for x, y, r in blobs]
+    shade = [ellipse(x + r * 0.12, y + r * 0.16, r * 0.8, r * 0.7, fill=darker(leaf, 0.1)) for x, y, r in blobs[1:3]]
+    # The light comes from the top left: only the upper-left blobs catch it.
+    lit = [ellipse(x - r * 0.2, y - r * 0.34, r * 0.46, r * 0.28, fill=lighter(leaf, 0.22)) for x, y, r in
+           (blobs[3], blobs[1], blobs[4])]
     apples = [circle(x, y, 14, fill="#ff6f61", stroke="#a8322a", stroke_width=4) for x, y in
               ((250, 360), (470, 300), (560, 480), (330, 520))]
-    return (760, 1110), [shadow(385, 1090, 200, 22), S(trunk, "#a8643a", "#5a2c12", 8, 14)] + canopy + apples + [
-        path("M230 260 Q280 200 340 196", fill="none", stroke="#a8e6a0", stroke_width=14, stroke_linecap="round",
-             opacity=0.8)]
+    return (760, 1110), [shadow(385, 1090, 200, 22), S(trunk, "#a8643a", "#5a2c12", 8, 14)] + outline + fill + \
+        shade + lit + apples
 
 
 def ladder_tall():
