@@ -232,8 +232,9 @@ def build_dog(held=()):
         sk.part(f"face/{kind}", f + "Face" + kind.capitalize(), (-10, -84, 110, 100), body)
     sk.part("tail1", f + "Tail1", *dog_tail(1))
     sk.part("tail2", f + "Tail2", *dog_tail(2))
-    for item, sprite in held:
-        sk.place(f"held/{item}", sprite, (-120, -120, 240, 240), scale=0.5, dx=70, dy=-30)
+    for item, sprite, size in held:
+        # In the mouth: the picture's centre just under the snout.
+        sk.place(f"held/{item}", sprite, (0, 0, 0, 0), scale=size, dx=72, dy=2)
     quadruped_slots(sk, ear=True, collar=True, held=bool(held))
     quadruped_anims(sk, wag=0.25, scared_body=None, scared_tail=None, tuck_tail=True, held=held)
     sk.save()
@@ -356,5 +357,5 @@ def quadruped_anims(sk, wag, scared_body, scared_tail, tuck_tail=False, held=())
 
     for kind in ("neutral", "happy", "sad", "scared", "blink"):
         sk.anim(f"face/{kind}", 0.1).show("face", (0, f"face/{kind}"))
-    for item, _ in held:
+    for item, *_ in held:
         sk.anim(f"hold/{item}", 0.1).show("held", (0, f"held/{item}"))

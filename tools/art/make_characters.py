@@ -186,6 +186,10 @@ MIA_HELD = [(n.lower(), f"Items/{n}") for n in (
     "Ball", "Sausage", "Mop", "BlowDryer", "Cake", "RollingPin", "Spoon")]
 
 
+# What the dog runs off with, in its mouth ("hold/<name>" overlays): picture and scale.
+DOG_HELD = [("hat", "Props/Hat", 0.8), ("ball", "Props/Ball", 1.0), ("sausage", "Props/Sausage", 0.9)]
+
+
 def actor(name, skeleton, order, comment):
     """The template a level nests: the character's object with its skeleton playing idle."""
     file = CONTENT / "Actors" / f"{name}.json"
@@ -204,7 +208,7 @@ def main():
     humans.build("MrBo", MR_BO, "Mr. Bo, the old neighbour next door, with his cane.")
     humans.build("June", JUNE, "June, the cafe's first customer.")
     animals.build_cat()
-    animals.build_dog()
+    animals.build_dog(DOG_HELD)
     actor("Mia", "Characters/Mia", 10, "Mia, standing, feet at the object's position.")
     actor("MrBo", "Characters/MrBo", 10, "Mr. Bo, standing, feet at the object's position.")
     actor("June", "Characters/June", 10, "June, standing, feet at the object's position.")
