@@ -200,6 +200,29 @@ std::vector<RowPlan> reportRows() {
                   "",
                   Goal{Compare::AtMost, 0, false, "ours = 0"}});
 
+  const struct {
+    const char* benchmark;
+    const char* moment;
+  } scenes[] = {{"BM_MainScene_Home", "at home, the room's character idling"},
+                {"BM_MainScene_LevelClip", "during a level's clip"},
+                {"BM_MainScene_StageSuccess", "stage-success display, coins flying"}};
+  for (const auto& s : scenes) {
+    rows.push_back({std::string("main scene frame p99, ") + s.moment,
+                    {s.benchmark, "p99_ns"},
+                    "16.7 ms frame budget",
+                    std::nullopt,
+                    1e9 / 60.0,
+                    "ns",
+                    Goal{Compare::Below, 0.01, true, "ours < 0.01x (1% of budget)"}});
+    rows.push_back({std::string("heap allocations per main scene frame, ") + s.moment,
+                    {s.benchmark, "allocs_per_frame"},
+                    "none",
+                    std::nullopt,
+                    std::nullopt,
+                    "",
+                    Goal{Compare::AtMost, 0, false, "ours = 0"}});
+  }
+
   // Wall time: the durable write waits on the disk, and that wait is part of what the player's phone pays.
   rows.push_back({"write one saved record (encode + store)",
                   {"BM_SaveRecord", "ours_ns"},
