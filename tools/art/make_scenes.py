@@ -26,7 +26,7 @@ AMBIENT = {
     "Room": ("Ambient/Dust", (540, 1180)),
 }
 
-BACKGROUND_ORDER = -100  # behind every prop and character
+BACKGROUND_ORDER = 0  # the levels' props and characters draw above it, from 1 up
 
 
 def world(x, y):
@@ -35,12 +35,14 @@ def world(x, y):
 
 
 def scenery(name):
+    """The backdrop as a level lays it out: the picture on the object itself, its moving element a child, so
+    whatever scales or moves the backdrop carries both."""
     skeleton, (x, y) = AMBIENT[name]
     node = {
-        "name": name,
+        "name": "Background",
+        "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"Backgrounds/{name}",
+                                                              "sortingOrder": BACKGROUND_ORDER}}],
         "children": [
-            {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": f"Backgrounds/{name}", "sortingOrder": BACKGROUND_ORDER}}]},
             {"name": "Moving", "position": world(x, y), "components": [{"type": "SkeletonAnimation", "fields": {
                 "skeletonData": skeleton, "animationName": "loop", "loop": True,
                 "sortingOrder": BACKGROUND_ORDER + 1}}]},
@@ -48,8 +50,9 @@ def scenery(name):
     }
     file = CONTENT / "Scenery" / f"{name}.json"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f"// The {name} backdrop with its moving element, centred on the object; sorting order "
-                    f"{BACKGROUND_ORDER}.\n// Drawn by tools/art/make_scenes.py: change it there and run it again.\n" +
+    file.write_text(f"// The {name} backdrop, centred on the object, with its moving element; sorting orders "
+                    f"{BACKGROUND_ORDER} and {BACKGROUND_ORDER + 1}.\n"
+                    "// Drawn by tools/art/make_scenes.py: change it there and run it again.\n" +
                     json.dumps(node, indent=1) + "\n")
 
 
