@@ -26,14 +26,17 @@ int play(Session& session, const Options& options, int levels, const std::string
   Autoplay autoplay(session, transcript, s);
   const AutoplayResult r = autoplay.run();
   std::string error;
-  if (!options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error))
+  int status = 0;
+  if (!options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error)) {
     std::cerr << "quarn: --screenshot " << options.screenshot << ": " << error << "\n";
+    status = 1;
+  }
   transcript.line(session.engine().clock().realTime(), std::to_string(r.levelsEnded) + " level(s) ended");
   if (!r.ok) {
     std::cerr << "quarn: " << r.error << "\n";
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace

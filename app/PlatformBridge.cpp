@@ -41,9 +41,7 @@ class EnginePlatform final : public Platform {
   }
 
   bool screenshot(const std::string& file, std::string& error) override {
-    if (engine::saveScreenshot(engine_, file)) return true;
-    error = engine_.log().lines().empty() ? "the screen could not be painted" : engine_.log().lines().back();
-    return false;
+    return engine::saveScreenshot(engine_, file, &error);
   }
 
   // Clicks are seen where the input layer delivers them, so the player's own clicks in the window and the

@@ -70,7 +70,7 @@ bool Recorder::finish(std::string& error) {
   if (tail > 0) lines_.push_back(waitLine(tail));
   std::ofstream out(file_, std::ios::trunc);
   out << text();
-  out.flush();
+  out.close();
   if (!out) {
     error = "cannot write the recording " + file_;
     return false;

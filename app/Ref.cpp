@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/reflect/JsonText.h"
 
 namespace quarn_app {
 
@@ -269,9 +270,11 @@ bool valueMatches(const nlohmann::json& actual, const nlohmann::json& expected) 
 
 nlohmann::json wordValue(const std::string& text, bool quoted) {
   if (quoted) return text;
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return text;
-  return j;
+  try {
+    return engine::parseJsonText(text);
+  } catch (const engine::JsonTextError&) {
+    return text;  // not JSON (or nested past reason): the bare text
+  }
 }
 
 bool assignValue(const RefTarget& t, const nlohmann::json& value, std::string& error) {

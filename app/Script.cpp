@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,12 @@ bool parseScript(const std::string& file, const std::string& text, Script& out, 
 }
 
 bool loadScript(const std::string& file, Script& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    // A folder opens like a file and reads as nothing: it would run as an empty script that passes.
+    error = file + ":0: expected a readable script, got a folder";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file + ":0: expected a readable script, got no such file";
@@ -73,6 +80,10 @@ bool loadScript(const std::string& file, Script& out, std::string& error) {
   }
   std::ostringstream s;
   s << in.rdbuf();
+  if (in.bad()) {
+    error = file + ":0: expected a readable script, got a read error";
+    return false;
+  }
   return parseScript(file, s.str(), out, error);
 }
 

@@ -27,7 +27,10 @@ int runScriptMode(const Options& options) {
 
   ScriptRunner runner(session);
   const RunResult result = runner.run(script);
-  if (recorder && !recorder->finish(error)) std::cerr << "quarn: " << error << "\n";
+  if (recorder && !recorder->finish(error)) {
+    std::cerr << "quarn: " << error << "\n";
+    return 1;
+  }
   if (result.ok && !options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error)) {
     std::cerr << "quarn: --screenshot " << options.screenshot << ": " << error << "\n";
     return 1;

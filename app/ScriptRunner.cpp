@@ -43,10 +43,14 @@ bool parseInt64(const std::string& s, int64_t& out) {
 }
 
 bool parseDouble(const std::string& s, double& out) {
-  auto j = nlohmann::json::parse(s, nullptr, false);
-  if (j.is_discarded() || !j.is_number()) return false;
-  out = j.get<double>();
-  return true;
+  try {
+    const auto j = engine::parseJsonText(s);
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return true;
+  } catch (const engine::JsonTextError&) {
+    return false;
+  }
 }
 
 void arity(const Command& c, size_t min, size_t max, const char* shape) {

@@ -49,8 +49,10 @@ int runWindow(const Options& options) {
   } else {
     while (session.pump()) session.frame();
   }
-  if (!options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error))
+  if (!options.screenshot.empty() && !session.platform().screenshot(options.screenshot, error)) {
     std::cerr << "quarn: --screenshot " << options.screenshot << ": " << error << "\n";
+    status = status ? status : 1;
+  }
   if (recorder && !recorder->finish(error)) {
     std::cerr << "quarn: " << error << "\n";
     status = status ? status : 1;

@@ -1,7 +1,9 @@
 // quarn: the game for players (a window), designers and tests (headless runs, scripts, autoplay), and support
 // (the save tool).
 
+#include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/Display.h"
 #include "app/Modes.h"
@@ -22,6 +24,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.saveTool) return runSaveTool(dataDirOf(o), o.saveArgs, std::cout, std::cerr);
+  // Files written at the end of a run: a missing folder is found now rather than after a long session.
+  for (const auto& [option, file] :
+       {std::pair{"--record", o.record}, std::pair{"--screenshot", o.screenshot}}) {
+    const std::filesystem::path dir = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!file.empty() && !dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+      std::cerr << "quarn: " << option << " " << file << ": no folder " << dir.string() << "\n";
+      return 2;
+    }
+  }
 
   const bool display = displayPresent();
   if (o.window && !display) {

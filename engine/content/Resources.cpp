@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoader.h"
+#include "engine/reflect/JsonText.h"
 
 namespace engine {
 
@@ -41,6 +42,16 @@ void Resources::checkPath(std::string_view path) {
   }
 }
 
+namespace {
+// Is `p` (resolved) `root` (resolved) or inside it, part by part?
+bool isUnder(const fs::path& p, const fs::path& root) {
+  auto r = root.begin(), q = p.begin();
+  for (; r != root.end(); ++r, ++q)
+    if (q == p.end() || *q != *r) return false;
+  return true;
+}
+}  // namespace
+
 std::optional<fs::path> Resources::file(std::string_view path, std::string_view extension) const {
   try {
     checkPath(path);
@@ -50,24 +61,49 @@ std::optional<fs::path> Resources::file(std::string_view path, std::string_view 
   return root_ / (std::string(path) + std::string(extension));
 }
 
+std::optional<fs::path> Resources::resolve(std::string_view path, std::string_view extension,
+                                           uintmax_t maxBytes) const {
+  checkPath(path);
+  const std::string name = std::string(path) + std::string(extension);
+  const fs::path plain = root_ / name;
+  std::error_code ec;
+  if (!fs::exists(plain, ec)) return std::nullopt;
+  // The text of the path stays inside; a link inside the content folder may still lead out of it.
+  const fs::path resolved = fs::canonical(plain, ec);
+  const fs::path root = ec ? fs::path() : fs::canonical(root_, ec);
+  if (ec || !isUnder(resolved, root))
+    throw ContentError(name, "", "resource path refused: it leads out of the content root");
+  if (!fs::is_regular_file(resolved, ec)) return std::nullopt;
+  const uintmax_t size = fs::file_size(resolved, ec);
+  if (ec || size > maxBytes)
+    throw ContentError(name, "",
+                       "file of " + std::to_string(size) + " bytes refused: content files hold at most " +
+                           std::to_string(maxBytes >> 20) + " MiB");
+  return resolved;
+}
+
 std::optional<fs::path> Resources::findFile(std::string_view path,
                                             const std::vector<std::string>& extensions) const {
   for (auto& ext : extensions)
-    if (auto f = file(path, ext); f && fs::is_regular_file(*f)) return f;
+    if (auto f = resolve(path, ext, kMaxAssetFileBytes)) return f;
   return std::nullopt;
 }
 
 bool Resources::exists(std::string_view path) const {
-  auto f = file(path, ".json");
-  std::error_code ec;
-  return f && fs::is_regular_file(*f, ec);
+  try {
+    return resolve(path, ".json", kMaxJsonFileBytes).has_value();
+  } catch (const ContentError&) {
+    return false;
+  }
 }
 
 std::string Resources::readText(std::string_view path, std::string_view extension) const {
-  checkPath(path);
   const std::string name = std::string(path) + std::string(extension);
-  std::ifstream in(root_ / name, std::ios::binary);
-  if (!in) throw ContentError(name, "", "file not found under the content root");
+  const auto resolved =
+      resolve(path, extension, extension == ".json" ? kMaxJsonFileBytes : kMaxAssetFileBytes);
+  if (!resolved) throw ContentError(name, "", "file not found under the content root");
+  std::ifstream in(*resolved, std::ios::binary);
+  if (!in) throw ContentError(name, "", "file cannot be read");
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -76,8 +112,8 @@ std::string Resources::readText(std::string_view path, std::string_view extensio
 nlohmann::json Resources::loadJson(std::string_view path) const {
   const std::string text = readText(path, ".json");
   try {
-    return nlohmann::json::parse(text, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
+    return parseJsonText(text, true);
+  } catch (const JsonTextError& e) {
     throw ContentError(std::string(path) + ".json", "", std::string("invalid JSON: ") + e.what());
   }
 }
@@ -91,11 +127,23 @@ const Object* Resources::tryLoadTemplate(std::string_view path, std::string* err
   return nullptr;
 }
 
+const Object& Resources::loadNestedTemplate(std::string_view path, int level) {
+  struct Deeper {
+    int& base;
+    int by;
+    ~Deeper() { base -= by; }
+  } deeper{nestingBase_, level - 1};
+  nestingBase_ += deeper.by;
+  return loadTemplate(path);
+}
+
 const Object& Resources::loadTemplate(std::string_view path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
   const std::string file = std::string(path) + ".json";
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
     throw ContentError(file, "", "template contains itself");
+  if (loading_.size() >= static_cast<size_t>(kMaxNesting))
+    throw ContentError(file, "", "templates nested more than " + std::to_string(kMaxNesting) + " deep");
   const nlohmann::json j = loadJson(path);
   loading_.emplace_back(path);
   struct PopGuard {

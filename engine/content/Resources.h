@@ -4,6 +4,7 @@
 // are relative, '/'-separated, and may not leave the root: absolute paths, "..", "." and backslashes are
 // refused.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +36,13 @@ class TemplateReader {
 
 class Resources {
  public:
+  // Objects nest at most this deep in a template, the levels of its nested templates included, and templates
+  // nest in one another at most this deep. Deeper content is refused: it would run the reader out of stack.
+  static constexpr int kMaxNesting = 64;
+  // Content files larger than these are refused before they are read.
+  static constexpr uintmax_t kMaxJsonFileBytes = uintmax_t{4} << 20;
+  static constexpr uintmax_t kMaxAssetFileBytes = uintmax_t{64} << 20;
+
   Resources(std::string root, Registry& registry, AssetLoader& assets);
   ~Resources();
 
@@ -45,7 +53,8 @@ class Resources {
   static void checkPath(std::string_view path);
   // The file for a resource path and an extension (".json", ".svg", ...); nullopt when the path is refused.
   std::optional<std::filesystem::path> file(std::string_view path, std::string_view extension) const;
-  // The first existing file among the extensions, if any.
+  // The first existing file among the extensions, if any, resolved. Throws ContentError when the file leads
+  // out of the content root (through a link) or is larger than kMaxAssetFileBytes.
   std::optional<std::filesystem::path> findFile(std::string_view path,
                                                 const std::vector<std::string>& extensions) const;
 
@@ -54,11 +63,17 @@ class Resources {
   // The template at `path`, parsed once and kept as a prototype; throws ContentError naming the file and JSON
   // path.
   const Object& loadTemplate(std::string_view path);
+  // The template at `path` for a node `level` objects deep (1 for the root) in the template being read: the
+  // nested template is read as lying that much deeper, so that its own nesting counts towards kMaxNesting.
+  const Object& loadNestedTemplate(std::string_view path, int level);
+  // How deep below the top the template being read now is nested (0 for one loaded on its own).
+  int nestingBase() const { return nestingBase_; }
   // The same without throwing: null on failure, with the error line ("FILE: JSON.PATH: what") in `error`.
   const Object* tryLoadTemplate(std::string_view path, std::string* error = nullptr);
-  // The parsed JSON (comments allowed) of a resource file; throws ContentError.
+  // The parsed JSON (comments allowed) of a resource file: one value and nothing after it, nested at most
+  // engine::kMaxJsonDepth deep, in a file of at most kMaxJsonFileBytes; throws ContentError.
   nlohmann::json loadJson(std::string_view path) const;
-  // Reads a file as text; throws ContentError when it is missing.
+  // Reads a file as text; throws ContentError when it is missing, leads out of the root or is too large.
   std::string readText(std::string_view path, std::string_view extension) const;
 
   Registry& registry() { return registry_; }
@@ -72,6 +87,12 @@ class Resources {
   TemplateReader* reader_ = nullptr;
   std::map<std::string, std::shared_ptr<Object>, std::less<>> templates_;
   std::vector<std::string> loading_;  // templates being loaded, to refuse a template that contains itself
+  int nestingBase_ = 0;
+
+  // The file of a resource, resolved, when there is one; throws ContentError when it leads out of the content
+  // root or is larger than `maxBytes`.
+  std::optional<std::filesystem::path> resolve(std::string_view path, std::string_view extension,
+                                               uintmax_t maxBytes) const;
 };
 
 }  // namespace engine

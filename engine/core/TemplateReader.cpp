@@ -12,10 +12,18 @@ namespace engine {
 
 namespace {
 
+// Levels of objects in a tree, the root's own included.
+int treeDepth(const Object& o) {
+  int deepest = 0;
+  for (const auto& c : o.children()) deepest = std::max(deepest, treeDepth(*c));
+  return deepest + 1;
+}
+
 struct NodeReader {
   Resources& resources;
   Registry& registry;
   ReadContext& ctx;
+  int base;  // how deep below the top this template is nested
 
   static std::string baseName(std::string_view path) {
     const size_t slash = path.rfind('/');
@@ -60,7 +68,13 @@ struct NodeReader {
     readRecordFields(&c, c.typeInfo(), fields, ctx, true);
   }
 
-  std::unique_ptr<Object> read(const nlohmann::json& j, const std::string& defaultName) {
+  // Reads the node `j` that lies `level` objects deep in this template (1 for its root).
+  std::unique_ptr<Object> read(const nlohmann::json& j, const std::string& defaultName, int level) {
+    const int limit = Resources::kMaxNesting;
+    if (base + level > limit)
+      ctx.fail(
+          "objects nested more than " + std::to_string(limit) + " levels deep" +
+          (base ? " (this template is nested " + std::to_string(base) + " levels down)" : std::string()));
     if (!j.is_object()) ctx.fail(std::string("expected an object node, got ") + j.type_name());
     static const char* known[] = {
         "name",  "active",     "position", "rotation", "scale",   "surviveSceneChange",
@@ -78,7 +92,11 @@ struct NodeReader {
       if (!t->is_string()) ctx.fail("\"template\" must be a resource path");
       const std::string path = t->get<std::string>();
       if (!resources.exists(path)) ctx.fail("no template at '" + path + "'");
-      obj = resources.loadTemplate(path).cloneTree();
+      const Object& nested = resources.loadNestedTemplate(path, level);
+      if (base + level - 1 + treeDepth(nested) > limit)
+        ctx.fail("objects nested more than " + std::to_string(limit) + " levels deep with those of '" + path +
+                 "'");
+      obj = nested.cloneTree();
       obj->setName(baseName(path));
     } else {
       obj = std::make_unique<Object>(defaultName);
@@ -152,7 +170,7 @@ struct NodeReader {
       if (!kids->is_array()) ctx.fail("\"children\" must be a list");
       for (size_t i = 0; i < kids->size(); ++i) {
         ReadContext::Scope si(ctx, i);
-        obj->addChild(read((*kids)[i], "Object"));
+        obj->addChild(read((*kids)[i], "Object", level + 1));
       }
     }
     return obj;
@@ -194,8 +212,8 @@ std::shared_ptr<Object> ObjectTemplateReader::read(Resources& resources, const n
   ReadContext ctx(file, &resources.assets());
   ctx.setStrict(true);
   ctx.enableRefs();
-  NodeReader reader{resources, resources.registry(), ctx};
-  std::unique_ptr<Object> root = reader.read(j, NodeReader::baseName(path));
+  NodeReader reader{resources, resources.registry(), ctx, resources.nestingBase()};
+  std::unique_ptr<Object> root = reader.read(j, NodeReader::baseName(path), 1);
   for (auto& p : ctx.pending()) {
     ReadContext bindCtx(file, &resources.assets());
     bindCtx.setPath(p.jsonPath);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -79,15 +80,29 @@ bool renderOffscreen(Engine& engine, std::vector<uint8_t>& rgba, int& width, int
   return true;
 }
 
-bool saveScreenshot(Engine& engine, const std::string& pngPath) {
+bool saveScreenshot(Engine& engine, const std::string& pngPath, std::string* error) {
+  auto failed = [&](const std::string& why) {
+    if (error)
+      *error = why;
+    else
+      engine.log().write("Screenshot failed: " + why);
+  };
   SDL_Surface* s = paintSurface(engine);
   if (!s) {
-    engine.log().write("Screenshot failed: no draw pass installed");
+    failed("no draw pass installed");
     return false;
   }
-  const bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
-  if (!ok) engine.log().write("Screenshot failed: " + std::string(IMG_GetError()));
+  // The file is closed here, not inside the PNG writer, whose close would not say that the data never reached
+  // the disk (a full disk leaves an empty picture behind and calls it done).
+  SDL_RWops* out = SDL_RWFromFile(pngPath.c_str(), "wb");
+  bool ok = out && IMG_SavePNG_RW(s, out, 0) == 0;
+  if (out && SDL_RWclose(out) != 0) ok = false;
   SDL_FreeSurface(s);
+  if (!ok) {
+    failed("cannot write " + pngPath + ": " + SDL_GetError());
+    std::error_code ec;
+    if (out && std::filesystem::is_regular_file(pngPath, ec)) std::filesystem::remove(pngPath, ec);
+  }
   return ok;
 }
 

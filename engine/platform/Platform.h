@@ -55,7 +55,8 @@ void installPresentationServices(Engine& engine, int width, int height);
 
 // Paints the current frame offscreen. RGBA bytes, top row first.
 bool renderOffscreen(Engine& engine, std::vector<uint8_t>& rgba, int& width, int& height);
-// Paints the current frame offscreen and writes it as PNG; false (with a line in the log) on failure.
-bool saveScreenshot(Engine& engine, const std::string& pngPath);
+// Paints the current frame offscreen and writes it as PNG; false on failure, with the reason in `error`, or
+// in a line of the log when `error` is null. A file that could not be written whole is removed.
+bool saveScreenshot(Engine& engine, const std::string& pngPath, std::string* error = nullptr);
 
 }  // namespace engine

@@ -40,8 +40,14 @@ std::string dumpAny(const Json& j, int indent) {
 nlohmann::json parseJsonText(std::string_view text, bool comments) {
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
     throw JsonTextError("a NUL byte at offset " + std::to_string(nul) + "; a JSON text holds none");
+  const auto depthLimit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if (depth >= kMaxJsonDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                                   event == nlohmann::json::parse_event_t::array_start))
+      throw JsonTextError("nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    return true;
+  };
   try {
-    return nlohmann::json::parse(text, nullptr, true, comments);
+    return nlohmann::json::parse(text, depthLimit, true, comments);
   } catch (const nlohmann::json::exception& e) {
     throw JsonTextError(e.what());
   }

@@ -16,8 +16,12 @@ class JsonTextError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Arrays and objects nest at most this deep; deeper text is refused (writing or comparing it would recurse as
+// deep). Content nests about 15 levels, saved records 5.
+inline constexpr int kMaxJsonDepth = 256;
+
 // The one JSON value of `text`, with `//` and `/* */` comments when `comments`. Throws JsonTextError on a
-// syntax error, on anything after the value, and on a NUL byte anywhere.
+// syntax error, on anything after the value, on a NUL byte anywhere and on nesting past kMaxJsonDepth.
 nlohmann::json parseJsonText(std::string_view text, bool comments = false);
 
 // As nlohmann's dump, with invalid UTF-8 replaced instead of thrown.

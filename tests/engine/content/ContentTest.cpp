@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Core.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -66,7 +70,7 @@ std::string fixtureRoot() {
 }
 
 struct ContentEngine : Engine {
-  ContentEngine() : Engine(EngineOptions{1, true, fixtureRoot()}) {
+  explicit ContentEngine(std::string root = fixtureRoot()) : Engine(EngineOptions{1, true, std::move(root)}) {
     log().setEcho(false);
     registry().add<Probe>();
     assets().registerLoader<Blob>([](const std::string& path, Resources& r) {
@@ -239,6 +243,102 @@ TEST(Content, PathsThatLeaveTheContentRootAreRefused) {
   } catch (const ContentError& err) {
     EXPECT_NE(std::string(err.what()).find("refused"), std::string::npos);
   }
+}
+
+// Objects `levels` deep, one child a level, the last one holding `inner`.
+std::string nestedNodes(int levels, const std::string& inner = "") {
+  std::string s;
+  for (int i = 1; i < levels; ++i) s += R"({"children": [)";
+  s += inner.empty() ? "{}" : inner;
+  for (int i = 1; i < levels; ++i) s += "]}";
+  return s;
+}
+
+std::string repeated(const std::string& part, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += part;
+  return s;
+}
+
+// Content a hostile or careless hand could ship: each is refused with its file and JSON path, before it can
+// run the reader out of stack or memory.
+TEST(Content, HostileFilesAreRefusedWithTheFileAndTheJsonPath) {
+  quarn_test::TempDir root("hostile-content");
+  auto put = [&](const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((root.path() / name).parent_path());
+    std::ofstream(root / name, std::ios::binary) << text;
+  };
+  const int limit = Resources::kMaxNesting;
+  put("Deep.json", nestedNodes(limit + 1));
+  put("JustDeepEnough.json", nestedNodes(limit));
+  put("Inner.json", nestedNodes(30));
+  put("Outer.json", nestedNodes(40, R"({"template": "Inner"})"));
+  for (int i = 0; i <= limit; ++i)
+    put("Chain/" + std::to_string(i) + ".json", R"({"template": "Chain/)" + std::to_string(i + 1) + R"("})");
+  put("Chain/" + std::to_string(limit + 1) + ".json", "{}");
+  put("DeepField.json", R"({"components": [{"type": "Probe", "fields": {"steps": )" + repeated("[", 300) +
+                            repeated("]", 300) + "}}]}");
+  put("AfterNul.json", std::string("{}\0{\"name\": \"garbage\"}", 21));
+  put("TwoValues.json", "{} {}");
+  std::filesystem::create_symlink(std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/Outside.json",
+                                  root / "Link.json");
+  std::filesystem::create_symlink(root / "JustDeepEnough.json", root / "Inside.json");
+  put("Big.json", "{}");
+  std::filesystem::resize_file(root / "Big.json", Resources::kMaxJsonFileBytes + 1);
+
+  const std::string tooDeep = repeated("children[0].", limit - 1) + "children[0]";
+  const std::string innerTooDeep = repeated("children[0].", 24) + "children[0]";
+  const LoadErrorCase cases[] = {
+      {"Deep", "Deep.json", tooDeep.c_str(), "objects nested more than 64 levels deep"},
+      {"Outer", "Inner.json", innerTooDeep.c_str(),
+       "objects nested more than 64 levels deep (this template is nested 39 levels down)"},
+      {"Chain/0", "Chain/64.json", "", "templates nested more than 64 deep"},
+      {"DeepField", "DeepField.json", "", "nested more than 256 levels deep"},
+      {"AfterNul", "AfterNul.json", "", "a NUL byte at offset 2"},
+      {"TwoValues", "TwoValues.json", "", "invalid JSON"},
+      {"Link", "Link.json", "", "it leads out of the content root"},
+      {"Big", "Big.json", "", "content files hold at most 4 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ContentEngine e(root.str());
+    try {
+      e.resources().loadTemplate(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& err) {
+      EXPECT_EQ(err.file(), c.file);
+      EXPECT_EQ(err.jsonPath(), c.jsonPath);
+      EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
+    }
+  }
+  ContentEngine e(root.str());
+  EXPECT_NO_THROW(e.resources().loadTemplate("Inner")) << "fine on its own";
+  try {
+    e.resources().loadTemplate("Outer");
+    ADD_FAILURE() << "loaded";
+  } catch (const ContentError& err) {
+    EXPECT_EQ(err.file(), "Outer.json");
+    EXPECT_EQ(err.jsonPath(), repeated("children[0].", 39) + "template");
+    EXPECT_NE(std::string(err.what()).find("with those of 'Inner'"), std::string::npos) << err.what();
+  }
+  EXPECT_NO_THROW(e.resources().loadTemplate("JustDeepEnough"));
+  EXPECT_NO_THROW(e.resources().loadTemplate("Inside")) << "a link that stays inside is followed";
+  EXPECT_FALSE(e.resources().exists("Link"));
+}
+
+TEST(Content, AssetFilesThatLeadOutOfTheRootOrAreTooLargeAreRefused) {
+  quarn_test::TempDir root("hostile-assets");
+  std::filesystem::create_directories(root.path() / "Room");
+  std::filesystem::create_symlink("/etc/passwd", root / "Room/Rug0.svg");
+  std::ofstream(root / "Room/Huge.wav") << "RIFF";
+  std::filesystem::resize_file(root / "Room/Huge.wav", Resources::kMaxAssetFileBytes + 1);
+  std::ofstream(root / "Room/Fine.wav") << "RIFF";
+  ContentEngine e(root.str());
+  EXPECT_THROW(e.resources().findFile("Room/Rug0", {".svg", ".png"}), ContentError);
+  EXPECT_THROW(e.resources().readText("Room/Rug0", ".svg"), ContentError);
+  EXPECT_THROW(e.resources().findFile("Room/Huge", {".wav"}), ContentError);
+  EXPECT_TRUE(e.resources().findFile("Room/Fine", {".wav"}));
+  EXPECT_FALSE(e.resources().findFile("Room/Absent", {".wav"}));
 }
 
 }  // namespace

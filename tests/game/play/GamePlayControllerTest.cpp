@@ -24,18 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Kaveli::Quarn;
 
-// The shipped content with one level template replaced (by a text) or taken away (an empty text): every other
-// folder and level is a link to the shipped one.
+// A copy of the shipped content with one level template replaced (by a text) or taken away (an empty text).
+// A copy, not links to the shipped files: the content loader refuses files that lead out of its root.
 class ContentWithLevels {
  public:
   ContentWithLevels(const std::string& name, const std::string& text) {
-    const fs::path shipped = quarn_test::shippedContent();
-    for (const auto& e : fs::directory_iterator(shipped))
-      if (e.path().filename() != "LevelNormal")
-        fs::create_directory_symlink(e.path(), dir_.path() / e.path().filename());
-    fs::create_directories(dir_.path() / "LevelNormal");
-    for (const auto& e : fs::directory_iterator(shipped / "LevelNormal"))
-      fs::create_symlink(e.path(), dir_.path() / "LevelNormal" / e.path().filename());
+    fs::copy(quarn_test::shippedContent(), dir_.path(), fs::copy_options::recursive);
     const fs::path file = dir_.path() / "LevelNormal" / (name + ".json");
     fs::remove(file);
     if (!text.empty()) std::ofstream(file) << text;
