@@ -1,8 +1,30 @@
 #include "engine/reflect/Reflect.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace engine {
+
+std::string readableTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  if (status != 0 || !demangled) return type.name();
+  const std::string full = demangled.get();
+  // The part after the last "::" outside template arguments: "Kaveli::Quarn::Slot<Kaveli::Quarn::Item>" is
+  // "Slot<Kaveli::Quarn::Item>".
+  size_t start = 0;
+  int depth = 0;
+  for (size_t i = 0; i + 1 < full.size(); ++i) {
+    if (full[i] == '<' || full[i] == '(') ++depth;
+    if (full[i] == '>' || full[i] == ')') --depth;
+    if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
+  }
+  return full.substr(start);
+}
 
 const FieldInfo* TypeInfo::findField(std::string_view n) const {
   for (const TypeInfo* t = this; t; t = t->base)

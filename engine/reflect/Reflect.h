@@ -34,7 +34,7 @@ const TypeInfo& typeInfoOf() {
     if constexpr (requires { T::kTypeName; })
       t.name = std::string(T::kTypeName);
     else
-      t.name = typeid(T).name();
+      t.name = readableTypeName(typeid(T));
     t.type = typeid(T);
     if constexpr (std::is_base_of_v<Component, T>) {
       t.isComponent = true;

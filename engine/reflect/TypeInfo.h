@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -198,6 +199,10 @@ class TypeBuilder {
   }
   TypeInfo& info_;
 };
+
+// The name a type goes by in error lines when it declares none (a plain record): its class name as written,
+// without namespaces ("RoomObject", not the compiler's "N6Kaveli5Quarn10RoomObjectE").
+std::string readableTypeName(const std::type_info& type);
 
 // Component types by name, for the content loader.
 class Registry {

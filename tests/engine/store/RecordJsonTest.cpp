@@ -112,6 +112,13 @@ TEST(RecordJson, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
   EXPECT_EQ(back.slots[1].name, p.slots[1].name) << "well-formed texts are kept as they are";
 }
 
+TEST(RecordJson, ErrorsNameRecordsAsTheyAreWritten) {
+  Purse p;
+  std::string error;
+  ASSERT_FALSE(fromRecordJson(R"({"slots":[{"IdObj":1},5]})", p, &error));
+  EXPECT_EQ(error, "record: slots[1]: expected an object of Slot, got number");
+}
+
 TEST(RecordJson, RoundTripKeepsListOrder) {
   Purse p;
   p.coin = 1200;
