@@ -137,6 +137,10 @@ const Object& Resources::loadNestedTemplate(std::string_view path, int level) {
   return loadTemplate(path);
 }
 
+void Resources::forgetTemplates() {
+  if (loading_.empty()) templates_.clear();
+}
+
 const Object& Resources::loadTemplate(std::string_view path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
   const std::string file = std::string(path) + ".json";

@@ -70,6 +70,9 @@ class Resources {
   int nestingBase() const { return nestingBase_; }
   // The same without throwing: null on failure, with the error line ("FILE: JSON.PATH: what") in `error`.
   const Object* tryLoadTemplate(std::string_view path, std::string* error = nullptr);
+  // Forgets every parsed template, so that the next load reads the files again and an edit shows at once. A
+  // template reference taken before is invalid afterwards; nothing is forgotten while a template is read.
+  void forgetTemplates();
   // The parsed JSON (comments allowed) of a resource file: one value and nothing after it, nested at most
   // engine::kMaxJsonDepth deep, in a file of at most kMaxJsonFileBytes; throws ContentError.
   nlohmann::json loadJson(std::string_view path) const;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/DrawableTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,7 @@
 #include "game/ui/IntroductionPopup.h"
 #include "game/ui/ObjFly.h"
 #include "game/ui/Popup.h"
+#include "game/ui/PopupFx.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/UIInfoNotice.h"
@@ -104,14 +106,15 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
 
   t.op("OnPlayButtonClick", &Menu::OnPlayButtonClick);
   t.op("OnSoundButtonClick", &Menu::OnSoundButtonClick);
+  t.op("ReloadLevel", &Menu::ReloadLevel);
   t.op("OnMusicButtonClick", &Menu::OnMusicButtonClick);
   t.op("OnShowMain", &Menu::OnShowMain);
   t.op("OnShowGame", &Menu::OnShowGame);
   t.op("OnShowRoom", &Menu::OnShowRoom);
   t.op("HideAllUI", &Menu::HideAllUI);
   t.op("ReturnHome", &Menu::ReturnHome);
-  t.op("OnShowTutDecor", &Menu::OnShowTutDecor);
   t.op("RestartCurrentLevel", &Menu::RestartCurrentLevel);
+  t.op("OnShowTutDecor", &Menu::OnShowTutDecor);
   t.op("FadeInPanel", &Menu::FadeInPanel);
   t.op("FadeInPanelOnSuccess", &Menu::FadeInPanelOnSuccess);
   t.op("FadeOutPanel", &Menu::FadeOutPanel);
@@ -244,6 +247,17 @@ void Menu::OnPlayButtonClick() {
   }
 }
 
+void Menu::ReloadLevel() {
+  auto* play = GamePlayController::instance.get();
+  const auto* gm = GameManager::instance.get();
+  if (!play || !gm || gm->currentState == GameState::UI) return;
+  engine().resources().forgetTemplates();
+  if (gm->currentState == GameState::GamePlayPremium)
+    play->StartCurrentLevelPremium();
+  else
+    play->StartCurrentLevel();
+}
+
 void Menu::OnSoundButtonClick() {
   const bool on = !SectionSettings::SoundEnable();
   SectionSettings::SoundEnable(on);
@@ -322,6 +336,8 @@ void Menu::ShowAnimMenu() {
     if (auto* canvas = ui->getComponent<engine::ui::Canvas>()) canvas->sortingOrder = 1;
   }
 
+  ShowPremiumButton();
+
   auto& tw = engine::tweens(engine());
   engine::Handle<Menu> self(this);
   struct Entrance {
@@ -359,6 +375,47 @@ void Menu::ShowAnimMenu() {
     if (auto* group = e.object->getComponent<engine::ui::CanvasGroup>())
       engine::fade(tw, group, 1.0f, 0.5f).setDelay(e.alphaDelay);
   }
+}
+
+// The premium button shows the last story the player has reached; before the first one, a locked button that
+// names the level that opens it. It stays hidden while there is no premium popup to open.
+void Menu::ShowPremiumButton() {
+  const auto* gm = GameManager::instance.get();
+  auto* button = ButtonPremiumGO.get();
+  if (!gm || !button) return;
+  const bool shown = gm->IsShowPremium && PopupFx::FindPopup(*this, "PremiumPopup");
+  auto* image = button->getComponent<engine::ui::Image>();
+  auto* click = button->getComponent<engine::ui::Button>();
+  auto* label = TextPremiumButton.get();
+  const auto& stories = gm->premium.ListPremium;
+  bool unlocked = false;
+  for (const PremiumObj& story : stories) {
+    if (gm->levelDataNormal.LastWin < story.GetLevelUnlock() - 1) continue;
+    unlocked = true;
+    button->setActive(shown);
+    if (label) {
+      label->setText(story.GetNamePremium());
+      label->color = {1, 1, 1, 1};
+    }
+    if (image) {
+      const SpriteAsset sprite = story.GetSpriteUIHome();
+      image->setSprite(sprite.ptr, sprite.path);
+    }
+    if (click) click->interactable = true;
+  }
+  if (unlocked) return;
+  button->setActive(shown);
+  if (stories.empty()) return;
+  const PremiumObj& first = stories.front();
+  if (label) {
+    label->setText("关卡  " + std::to_string(first.GetLevelUnlock()));
+    label->color = {0xCA / 255.0f, 0x8F / 255.0f, 0x18 / 255.0f, 1};
+  }
+  if (image) {
+    const SpriteAsset sprite = first.GetSpriteUIHome();
+    image->setSprite(sprite.ptr, sprite.path);
+  }
+  if (click) click->interactable = false;
 }
 
 void Menu::ResetMainMenu() {

@@ -107,6 +107,8 @@ class Menu : public engine::Component, public InterfaceScale {
   // their handlers come with their popups.
   void OnPlayButtonClick();
   void OnSoundButtonClick();
+  // Stage-building mode: the level on screen again, read afresh from its template file.
+  void ReloadLevel();
   void OnMusicButtonClick();
 
   // ---- views ----
@@ -150,6 +152,7 @@ class Menu : public engine::Component, public InterfaceScale {
   void FitScreen();
   void LoadFirstMenu();
   void ShowAnimMenu();
+  void ShowPremiumButton();
   void ResetMainMenu();
   void PlayMusic(float volume);
   void KillButtonPulse();

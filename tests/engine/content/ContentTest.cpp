@@ -342,3 +342,26 @@ TEST(Content, AssetFilesThatLeadOutOfTheRootOrAreTooLargeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Content, ForgottenTemplatesAreReadAgainFromTheirFiles) {
+  quarn_test::TempDir dir("forget");
+  const auto root = dir.path();
+  std::filesystem::create_directories(root / "Lvl");
+  auto write = [&](const char* name) {
+    std::ofstream(root / "Lvl" / "One.json") << "{\"name\": \"" << name << "\"}";
+  };
+  write("First");
+  {
+    Engine e(EngineOptions{1, true, root.string()});
+    e.log().setEcho(false);
+    EXPECT_EQ(e.resources().loadTemplate("Lvl/One").name(), "First");
+    write("Edited");
+    EXPECT_EQ(e.resources().loadTemplate("Lvl/One").name(), "First") << "kept until forgotten";
+    e.resources().forgetTemplates();
+    EXPECT_EQ(e.resources().loadTemplate("Lvl/One").name(), "Edited");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Catalogues.h"
+#include "game/core/Events.h"
+#include "game/core/GameManager.h"
+#include "game/core/SectionSettings.h"
+#include "game/room/RoomMainController.h"
+#include "game/ui/Menu.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+using namespace Kaveli::Quarn;
+
+class MenuTest : public ::testing::Test {
+ protected:
+  // Boots the main scene and lets the menu's start run; `home` makes it a later start (home view).
+  void boot(bool home = true, int width = 1080, int height = 1920) {
+    run.engine().service<engine::Screen>()->setSize(width, height);
+    if (home) {
+      run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
+    }
+    ASSERT_NE(run.boot(), nullptr);
+    run.engine().frames(3);
+    menu = Menu::instance.get();
+    gm = GameManager::instance.get();
+    ASSERT_TRUE(menu && gm);
+  }
+  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  int shownCoins() const { return std::atoi(menu->CoinText->text.c_str()); }
+  bool coinClickable() const { return menu->Coin->getComponent<engine::ui::Button>()->enabled(); }
+
+  quarn_test::TempDir data;
+  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
+  Menu* menu = nullptr;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
+  boot();
+  EXPECT_TRUE(menu->UIMenu->activeSelf());
+  EXPECT_FALSE(menu->UIGamePlay->activeSelf());
+  EXPECT_TRUE(menu->Coin->activeSelf());
+  EXPECT_TRUE(coinClickable());
+  seconds(2);
+  EXPECT_TRUE(menu->tweenerButtonStart.active());  // the play button pulses
+
+  menu->OnShowGame();
+  EXPECT_FALSE(menu->UIMenu->activeSelf());
+  EXPECT_TRUE(menu->UIGamePlay->activeSelf());
+  EXPECT_TRUE(menu->ParentLevel->activeSelf());
+  EXPECT_FALSE(menu->Coin->activeSelf());
+  EXPECT_FALSE(coinClickable());
+  EXPECT_FALSE(menu->tweenerButtonStart.active());
+
+  menu->OnShowRoom();
+  EXPECT_FALSE(menu->UIMenu->activeSelf());
+  EXPECT_FALSE(menu->UIGamePlay->activeSelf());
+  EXPECT_TRUE(menu->Coin->activeSelf());
+  EXPECT_FALSE(coinClickable());
+
+  menu->HideAllUI();
+  EXPECT_FALSE(menu->Coin->activeSelf());
+  EXPECT_FALSE(menu->UIMenu->activeSelf());
+}
+
+TEST_F(MenuTest, ReturningHomeBuildsANewRoom) {
+  boot();
+  RoomMainController* first = menu->roomMainController.get();
+  ASSERT_NE(first, nullptr);
+  menu->ReturnHome(true);
+  run.engine().frames(1);
+  EXPECT_EQ(menu->roomMainController.get()->object().parent(), menu->ParentLevel.get());
+  EXPECT_NE(menu->roomMainController.get(), first);
+  EXPECT_EQ(menu->ParentLevel->childCount(), 1u);
+  EXPECT_EQ(gm->currentState, GameState::UI);
+}
+
+TEST_F(MenuTest, TheCounterRollsToTheBalanceInHalfASecond) {
+  boot();
+  seconds(1);
+  ASSERT_EQ(shownCoins(), gm->userData.Coin);
+  gm->userData.Coin = 100;
+  menu->OnUpdateShowCoin(0);
+  seconds(1);
+  ASSERT_EQ(shownCoins(), 100);
+
+  gm->DebugAddCoins(30);
+  seconds(0.25);
+  EXPECT_GT(shownCoins(), 100);
+  EXPECT_LT(shownCoins(), 130);
+  seconds(0.27);
+  EXPECT_EQ(shownCoins(), 130);
+}
+
+TEST_F(MenuTest, ScreenShapeChoosesTheScalerSideAndTheLogo) {
+  struct Case {
+    int w, h;
+    float match;
+    bool logo;
+  };
+  for (const Case& c : {Case{1080, 1920, 0, true}, Case{1080, 2340, 0, true}, Case{1536, 2048, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    quarn_test::TempDir dir;
+    quarn_test::GameRun r(quarn_test::shippedContent(), dir.path());
+    r.engine().service<engine::Screen>()->setSize(c.w, c.h);
+    r.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
+    ASSERT_NE(r.boot(), nullptr);
+    r.engine().frames(3);
+    Menu* m = Menu::instance.get();
+    EXPECT_FLOAT_EQ(m->canvasScaler->matchWidthOrHeight, c.match);
+    EXPECT_EQ(m->LogoGO->activeSelf(), c.logo);
+  }
+}
+
+// Three premium stories unlocking at levels 5, 10 and 15.
+void threeStories(engine::Object& prototype) {
+  auto* catalogue = prototype.find("GameManager/PremiumData")->getComponent<PremiumData>();
+  catalogue->ListDataConfig.resize(3);
+  const char* names[] = {"Starlight Bakery", "Second", "Third"};
+  for (int i = 0; i < 3; ++i) {
+    catalogue->ListDataConfig[i].id = i + 1;
+    catalogue->ListDataConfig[i].Name = names[i];
+    catalogue->ListDataConfig[i].LevelUnlock = 5 * (i + 1);
+    catalogue->ListDataConfig[i].ListIdLevel = {i + 1};
+  }
+}
+
+TEST_F(MenuTest, ThePremiumButtonShowsTheLastReachedStory) {
+  threeStories(run.prototype());
+  boot();
+  auto* click = menu->ButtonPremiumGO->getComponent<engine::ui::Button>();
+  gm->levelDataNormal.LastWin = 9;  // 9 >= 10 - 1: the second story is reached
+  menu->OnShowMain();
+  EXPECT_EQ(menu->TextPremiumButton->text, "Second");
+  EXPECT_EQ(menu->TextPremiumButton->color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_TRUE(click->interactable);
+
+  gm->levelDataNormal.LastWin = 2;  // none reached yet: the level that opens the first one, locked
+  menu->OnShowMain();
+  EXPECT_EQ(menu->TextPremiumButton->text, "关卡  5");
+  EXPECT_NEAR(menu->TextPremiumButton->color.r, 0xCA / 255.0, 1e-6);
+  EXPECT_NEAR(menu->TextPremiumButton->color.g, 0x8F / 255.0, 1e-6);
+  EXPECT_NEAR(menu->TextPremiumButton->color.b, 0x18 / 255.0, 1e-6);
+  EXPECT_FALSE(click->interactable);
+  // There is no premium popup in this build yet: the button stays hidden.
+  EXPECT_FALSE(menu->ButtonPremiumGO->activeSelf());
+}
+
+TEST_F(MenuTest, ThePremiumDotWaitsForLevelFive) {
+  boot();
+  gm->levelDataNormal.LastWin = 4;
+  Signals::Get<ShowNotifiPremiumAvalibleEvent>().Dispatch(true);
+  EXPECT_FALSE(menu->GoNotifiPremium->activeSelf());
+  gm->levelDataNormal.LastWin = 5;
+  Signals::Get<ShowNotifiPremiumAvalibleEvent>().Dispatch(true);
+  EXPECT_TRUE(menu->GoNotifiPremium->activeSelf());
+  Signals::Get<ShowNotifiPremiumAvalibleEvent>().Dispatch(false);
+  EXPECT_FALSE(menu->GoNotifiPremium->activeSelf());
+}
+
+TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
+  boot();
+  // The shipped catalogue's lamp 1: 200 coins once level 1 is won.
+  gm->userData.Coin = 200;
+  EXPECT_FALSE(menu->CheckNotifiRoom());
+  gm->levelDataNormal.LastWin = 1;
+  gm->userData.Coin = 199;
+  EXPECT_FALSE(menu->CheckNotifiRoom());
+  gm->userData.Coin = 200;
+  EXPECT_TRUE(menu->CheckNotifiRoom());
+  for (auto& slot : gm->room.roomObjects)
+    for (auto& v : slot.ListValue)
+      if (v.typePriceRoom == TypePriceRoom::Coin) v.isActive = true;  // all owned already
+  EXPECT_FALSE(menu->CheckNotifiRoom());
+}
+
+TEST_F(MenuTest, AMissingNoticeStopsStartUpWithItsError) {
+  run.prototype().find("Canvas")->getComponent<Menu>()->infoNotice = nullptr;
+  boot();
+  EXPECT_TRUE(run.logHas("Should assign Info Notice game object!"));
+}
+
+}  // namespace
