@@ -37,8 +37,8 @@ void IntroductionPopup::RescaleContent() {
 }
 
 namespace {
-// Lays an interface object out now, even one never shown yet, so that a position set in code right after is
-// kept rather than replaced by its first layout.
+// Lays an interface object out now, even one never shown yet, so that its position reads as the layout has
+// it (a hidden button's x, kept when it is moved down).
 void layOut(engine::Object* o) {
   auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
   engine::Rect parent;
