@@ -6,3 +6,6 @@ expect field GameManager.currentState 1
 expect inactive Menu.UIMenu
 expect inactive Menu.Coin
 expect active Menu.UIGamePlay
+# Level 1 is on screen, opening with its chapter introduction.
+expect active /GamePlay/LevelParent/Level1
+expect active Menu.introductionPopup

@@ -2,7 +2,7 @@
 # switch; then play starts the level. The coin counter rolls to the balance whenever the coins change.
 wait 0.5
 # Home from a level, as the result popups' Home button does.
-call Menu.commingSoonPopup OnClose
+call Menu.introductionPopup OnClose
 call Menu ReturnHome true
 expect field GameManager.currentState 0
 expect active Menu.UIMenu
