@@ -173,6 +173,11 @@ void Menu::onStart() {
 
   checkNotificationPremium();
 
+  // The counter starts at the balance: the first run goes straight into a level, and the counter's first roll
+  // would otherwise climb from nothing when it first shows.
+  if (auto* text = CoinText.get())
+    if (const auto* gm = GameManager::instance.get()) text->setText(std::to_string(gm->userData.Coin));
+
   const auto* config = GameConfigManager::Instance();
   show(reloadLevelBtn, config && config->GameConfig().runningMode == RunningMode::StageBuilding);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Screen.h"
@@ -187,6 +190,61 @@ TEST_F(MenuTest, AMissingNoticeStopsStartUpWithItsError) {
   run.prototype().find("Canvas")->getComponent<Menu>()->infoNotice = nullptr;
   boot();
   EXPECT_TRUE(run.logHas("Should assign Info Notice game object!"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kaveli::Quarn;
+
+// A designer's copy of the content, in stage-building mode.
+class StageBuildingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(quarn_test::shippedContent(), content.path(),
+                          std::filesystem::copy_options::recursive);
+    replaceIn("0GameConfig/GameConfig.json", "\"runningMode\": 0", "\"runningMode\": 1");
+  }
+  void replaceIn(const std::string& file, const std::string& from, const std::string& to) {
+    const auto path = content.path() / file;
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::trunc) << text;
+  }
+
+  quarn_test::TempDir content{"designer-content"};
+  quarn_test::TempDir data;
+};
+
+TEST_F(StageBuildingTest, TheReloadButtonShowsAnEditedLevelAtOnce) {
+  quarn_test::GameRun run(content.str(), data.path());
+  ASSERT_NE(run.boot(), nullptr);
+  run.engine().frames(5);  // the first run starts level 1
+  Menu* menu = Menu::instance.get();
+  ASSERT_TRUE(menu && menu->reloadLevelBtn);
+  EXPECT_TRUE(menu->reloadLevelBtn->activeInHierarchy());
+  engine::Object* parent = run.engine().scene().find("/GamePlay/LevelParent");
+  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(parent->find("Level1"), nullptr);
+
+  replaceIn("LevelNormal/Level1.json", "\"name\": \"Level1\"", "\"name\": \"Level1Edited\"");
+  menu->ReloadLevel();
+  run.engine().frames(2);
+  EXPECT_NE(parent->find("Level1Edited"), nullptr);
+  EXPECT_EQ(parent->find("Level1"), nullptr);
+  EXPECT_EQ(parent->childCount(), 1u);
+}
+
+TEST(StageBuilding, AStoreBuildHasNoReloadButton) {
+  quarn_test::TempDir data;
+  quarn_test::GameRun run(quarn_test::shippedContent(), data.path());
+  ASSERT_NE(run.boot(), nullptr);
+  run.engine().frames(5);
+  EXPECT_FALSE(Menu::instance->reloadLevelBtn->activeSelf());
 }
 
 }  // namespace
