@@ -1,5 +1,7 @@
 #include "engine/core/CallbackList.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
@@ -94,6 +96,9 @@ void CallbackList::invoke() const {
 }
 
 void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, ReadContext& ctx) {
+  // Bindings of an earlier read of this list (bound once the whole template is read) point into its entries.
+  if (ctx.resolvesRefs() && v.entries().capacity() > 0)
+    ctx.keepUntilBound(std::make_shared<std::vector<CallbackEntry>>(std::move(v.entries())));
   v.clear();
   if (j.is_null()) return;
   if (!j.is_array()) ctx.fail(std::string("expected a list of calls, got ") + j.type_name());

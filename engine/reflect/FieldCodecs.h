@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -148,6 +149,9 @@ struct FieldCodec<std::vector<E>> {
   static constexpr const char* name = "list";
   static void read(std::vector<E>& v, const nlohmann::json& j, ReadContext& ctx) {
     if (!j.is_array()) ctx.fail(std::string("expected a list, got ") + codec_detail::jsonTypeName(j));
+    // References read into the old elements are bound only once the whole template is read.
+    if (ctx.resolvesRefs() && v.capacity() > 0)
+      ctx.keepUntilBound(std::make_shared<std::vector<E>>(std::move(v)));
     v.clear();
     v.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {

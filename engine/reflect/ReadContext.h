@@ -3,6 +3,7 @@
 // inside a template are resolved once its whole tree exists, and where assets come from.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,10 @@ class ReadContext {
     const Object* saved_;
   };
   std::vector<PendingRef>& pending() { return pending_; }
+  // Storage that a second read of the same field replaces (two override paths naming one node) while the
+  // first read's bindings still point into it: kept alive until the references are bound, so that those
+  // bindings land harmlessly in the old storage instead of freed memory.
+  void keepUntilBound(std::shared_ptr<void> old) { retired_.push_back(std::move(old)); }
   void setPath(std::string p) { path_ = std::move(p); }
 
  private:
@@ -83,6 +88,7 @@ class ReadContext {
   bool strict_ = false;
   const Object* holder_ = nullptr;
   std::vector<PendingRef> pending_;
+  std::vector<std::shared_ptr<void>> retired_;
 };
 
 // Maps every object and component of a template tree to its copy, so that references inside follow the copy.

@@ -156,6 +156,29 @@ TEST(Content, NamesRelativeReferencesAndPoses) {
   EXPECT_TRUE(part.find("Knob")->activeSelf());
 }
 
+// A second reading of a list of references (or of calls) in the same file replaces the first while the first
+// one's references are still waiting to be bound; they must not land in freed memory.
+TEST(Content, AListReadTwiceInOneFileKeepsTheLastReading) {
+  ContentEngine e;
+  e.log().setEcho(false);
+  Object* root = e.scene().instantiate("Good/Reposed");
+  ASSERT_NE(root, nullptr) << (e.log().lines().empty() ? "" : e.log().lines()[0]);
+  Object* door = root->find("Door");
+  Object* knob = root->find("Door/Knob");
+  auto* probe = door->getComponent<Probe>();
+  ASSERT_EQ(probe->notes.size(), 4u);
+  const Object* expected[] = {knob, root, door, root->find("Spot")};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(probe->notes[i].id, static_cast<int>(i) + 2);
+    EXPECT_EQ(probe->notes[i].at.get(), expected[i]) << "note " << i;
+  }
+  ASSERT_EQ(probe->onDone.size(), 3u);
+  probe->onDone.invoke();
+  EXPECT_EQ(knob->getComponent<Probe>()->pings, 1);
+  EXPECT_EQ(knob->getComponent<Probe>()->count, 6);
+  EXPECT_EQ(probe->pings, 1);
+}
+
 TEST(Content, ExistsAnswersWithoutLoading) {
   ContentEngine e;
   EXPECT_TRUE(e.resources().exists("Good/Level"));
