@@ -26,7 +26,7 @@ void Component::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
   if (!object_ || !object_->scene() || !created_) return;
-  if (e && object_->activeInHierarchy() && !live_)
+  if (e && object_->activeInHierarchy() && !live_ && !destroyRequested_ && !object_->markedForDestruction())
     runEnable();
   else if (!e && live_)
     runDisable();

@@ -42,10 +42,11 @@ void Object::setActive(bool active) {
 // run.
 void Object::propagateActivation(bool nowActive) {
   if (nowActive) {
-    if (!activeInHierarchy()) return;
+    if (!activeInHierarchy() || markedForDestruction()) return;
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       if (!activeInHierarchy()) return;
+      if (c->destroyRequested_) continue;
       if (!c->created_) c->runCreate();
       if (c->enabled_ && !c->live_ && activeInHierarchy()) c->runEnable();
     }
@@ -164,6 +165,12 @@ Component* Object::getComponentByTypeName(std::string_view typeName) const {
     for (const TypeInfo* t = &c->typeInfo(); t; t = t->base)
       if (t->name == typeName) return c.get();
   return nullptr;
+}
+
+bool Object::markedForDestruction() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->destroyRequested_) return true;
+  return false;
 }
 
 void Object::destroy() {

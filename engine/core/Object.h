@@ -81,6 +81,9 @@ class Object {
   // components are disabled, get onDestroy (children first) and are removed with the object.
   void destroy();
   bool destroyRequested() const { return destroyRequested_; }
+  // Marked for destruction, itself or through an ancestor (also while a scene change or the shutdown tears
+  // it down): activating it again brings none of its components back.
+  bool markedForDestruction() const;
 
   // Marked objects stay when the scene is replaced (the game manager, the sound controller); a marked object
   // below an unmarked root is moved to the scene root at the change.

@@ -218,6 +218,7 @@ void Scene::destroyComponentNow(Component& c) {
 }
 
 void Scene::destroyNow(Object& o) {
+  o.destroyRequested_ = true;  // whatever its hooks do, nothing of it comes back to life
   if (o.activeInHierarchy()) o.propagateActivation(false);
   // onDestroy for every created component of the subtree, children first.
   std::vector<Object*> order;

@@ -121,6 +121,41 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
   EXPECT_EQ(only(j, "destroy"), Journal{"x:destroy"});
 }
 
+// What is marked for destruction stays down: a component that shows its object again (or enables itself) from
+// its onDestroy is not brought back, whether it goes alone or with its object, and nothing steps it after.
+TEST(Lifecycle, NothingMarkedForDestructionComesBackToLife) {
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "the object destroyed" : "the component destroyed");
+    Journal j;
+    Engine e;
+    Object* x = e.scene().add(recorded("X", "x", j));
+    x->addChild(recorded("Child", "child", j));
+    Recorder* r = recorderOf(x);
+    r->onDestroyDo = [](Recorder& self) {
+      self.object().setActive(false);
+      self.object().setActive(true);
+      self.setEnabled(false);
+      self.setEnabled(true);
+    };
+    e.frame();
+    j.clear();
+    if (wholeObject)
+      x->destroy();
+    else
+      r->destroy();
+    e.frames(2);
+    if (wholeObject) {
+      EXPECT_EQ(
+          j, (Journal{"x:step", "child:step", "x:disable", "child:disable", "child:destroy", "x:destroy"}));
+    } else {
+      EXPECT_EQ(j, (Journal{"x:step", "child:step", "x:disable", "x:destroy", "child:disable", "child:enable",
+                            "child:step"}))
+          << "the rest of the object comes back with it";
+      EXPECT_EQ(recorderOf(x), nullptr);
+    }
+  }
+}
+
 TEST(Lifecycle, NeverCreatedComponentsGetNoDestroy) {
   Journal j;
   Engine e;
