@@ -35,7 +35,14 @@ void Engine::addSystem(Phase phase, FrameSystem* system) {
 }
 
 void Engine::removeSystem(FrameSystem* system) {
-  for (auto& list : systems_) std::erase(list, system);
+  // During a frame a phase may be walking its list: the entry is emptied there and the lists compacted at
+  // the end of the frame, so that the next system of the phase still runs.
+  for (auto& list : systems_) {
+    if (inFrame_)
+      std::replace(list.begin(), list.end(), system, static_cast<FrameSystem*>(nullptr));
+    else
+      std::erase(list, system);
+  }
 }
 
 void Engine::frame(double realSeconds) {
@@ -69,10 +76,11 @@ void Engine::frame(double realSeconds) {
     auto& list = systems_[p];
     for (size_t i = 0; i < list.size(); ++i) {  // by index: a system may add or remove systems
       FrameSystem* sys = list[i];
-      guard(nullptr, "system", [&] { sys->runPhase(phase_); });
+      if (sys) guard(nullptr, "system", [&] { sys->runPhase(phase_); });
     }
   }
   inFrame_ = false;
+  for (auto& list : systems_) std::erase(list, nullptr);
 }
 
 void Engine::reportException(const Component* where, std::string_view operation, std::string_view what) {

@@ -257,4 +257,36 @@ TEST(Routines, StartedInOnCreateRunsOnceEnabled) {
   EXPECT_EQ(only(j, "routine@1").size(), 1u);
 }
 
+// Counts its runs; can take itself (or another system) off the engine when it runs.
+class CountingSystem : public FrameSystem {
+ public:
+  explicit CountingSystem(Engine& e) : engine_(e) {}
+  void runPhase(Phase) override {
+    ++runs;
+    if (removes) engine_.removeSystem(removes);
+  }
+  int runs = 0;
+  FrameSystem* removes = nullptr;
+
+ private:
+  Engine& engine_;
+};
+
+// A system that leaves during its phase (a service shutting itself down) takes nobody else's turn.
+TEST(FrameSystems, OneLeavingDuringItsPhaseLetsTheNextOneRun) {
+  Engine e;
+  CountingSystem first(e), second(e), third(e);
+  for (CountingSystem* s : {&first, &second, &third}) e.addSystem(Phase::Tweens, s);
+  first.removes = &first;
+  e.frame();
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_EQ(second.runs, 1) << "the next system of the phase still runs";
+  EXPECT_EQ(third.runs, 1);
+  second.removes = &third;  // one later in the same phase
+  e.frames(2);
+  EXPECT_EQ(first.runs, 1) << "gone for good";
+  EXPECT_EQ(second.runs, 3);
+  EXPECT_EQ(third.runs, 1);
+}
+
 }  // namespace
