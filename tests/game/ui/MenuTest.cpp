@@ -39,7 +39,6 @@ class MenuTest : public ::testing::Test {
   }
   void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
   int shownCoins() const { return std::atoi(menu->CoinText->text.c_str()); }
-  bool coinClickable() const { return menu->Coin->getComponent<engine::ui::Button>()->enabled(); }
 
   quarn_test::TempDir data;
   quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
@@ -52,7 +51,6 @@ TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
   EXPECT_TRUE(menu->UIMenu->activeSelf());
   EXPECT_FALSE(menu->UIGamePlay->activeSelf());
   EXPECT_TRUE(menu->Coin->activeSelf());
-  EXPECT_TRUE(coinClickable());
   seconds(2);
   EXPECT_TRUE(menu->tweenerButtonStart.active());  // the play button pulses
 
@@ -61,18 +59,37 @@ TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
   EXPECT_TRUE(menu->UIGamePlay->activeSelf());
   EXPECT_TRUE(menu->ParentLevel->activeSelf());
   EXPECT_FALSE(menu->Coin->activeSelf());
-  EXPECT_FALSE(coinClickable());
   EXPECT_FALSE(menu->tweenerButtonStart.active());
 
   menu->OnShowRoom();
   EXPECT_FALSE(menu->UIMenu->activeSelf());
   EXPECT_FALSE(menu->UIGamePlay->activeSelf());
   EXPECT_TRUE(menu->Coin->activeSelf());
-  EXPECT_FALSE(coinClickable());
 
   menu->HideAllUI();
   EXPECT_FALSE(menu->Coin->activeSelf());
   EXPECT_FALSE(menu->UIMenu->activeSelf());
+}
+
+// The counter's three modes: its click receiver and its badge (the second child's image) follow its
+// visibility.
+TEST(CoinCounter, EachModeSetsVisibilityClickAndBadgeTogether) {
+  engine::Object coin("Coin");
+  auto* click = coin.addComponent<engine::ui::Button>();
+  coin.createChild("Icon");
+  auto* badge = coin.createChild("Plus")->addComponent<engine::ui::Image>();
+  struct Case {
+    CoinMode mode;
+    bool shown, clickable;
+  };
+  for (const Case& c : {Case{CoinMode::Hidden, false, false}, Case{CoinMode::Interactive, true, true},
+                        Case{CoinMode::DisplayOnly, true, false}}) {
+    SetCoinMode(&coin, c.mode);
+    EXPECT_EQ(coin.activeSelf(), c.shown);
+    EXPECT_EQ(click->enabled(), c.clickable);
+    EXPECT_EQ(badge->enabled(), c.clickable);
+  }
+  SetCoinMode(nullptr, CoinMode::Hidden);  // no counter in the scene: nothing to do
 }
 
 TEST_F(MenuTest, ReturningHomeBuildsANewRoom) {
