@@ -113,7 +113,8 @@ class Tween {
 // A timeline of tweens and callbacks, itself a tween (delay, loops of kind restart, callbacks, kill,
 // complete). A tween placed in a sequence is driven by it: configure it first (its delay counts as part of
 // its place; endless loops play once), and do not control it on its own afterwards. When the target of any
-// tween in it is destroyed, the whole sequence ends silently, so that its callbacks never reach what is gone.
+// tween in it (or in a sequence nested in it, at any depth) is destroyed, the whole sequence ends silently,
+// so that its callbacks never reach what is gone.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -22,9 +22,16 @@ bool TweenSystem::Impl::advanceSequence(uint32_t i, Rec& r, double dt) {
     dt -= t1 - t0;
     r.elapsed = t1;
     if (t1 < r.duration) return false;
-    // The end of a play: whatever has not finished (endless or re-timed children) finishes now.
-    for (uint32_t c = r.first; c != kNone; c = rec(c).next)
-      if (!(rec(c).flags & (kDone | kDead))) finishNow(c);
+    // The end of a play: whatever has not finished (endless or re-timed children) finishes now, unless its
+    // target is gone by then.
+    for (uint32_t c = r.first; c != kNone; c = rec(c).next) {
+      if (rec(c).flags & (kDone | kDead)) continue;
+      finishNow(c);
+      if (rec(c).flags & kDead) {
+        r.flags |= kDead;
+        return false;
+      }
+    }
     if (r.loops >= 0 && r.loop + 1 >= r.loops) return true;
     ++r.loop;
     rewind(r.first);
@@ -48,6 +55,8 @@ void TweenSystem::Impl::drive(uint32_t seq, double t0, double t1) {
       if (k.flags & kHasComplete) fire(cold(c).complete);
     } else {
       stepOne(c, t1 - std::max(t0, k.at));
+      // A nested sequence that died of a dead target takes this one with it, at every depth.
+      if (k.kind == Kind::Sequence && (k.flags & kDead)) rec(seq).flags |= kDead;
     }
     if (rec(seq).flags & kDead) return;
   }

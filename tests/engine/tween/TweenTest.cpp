@@ -516,6 +516,36 @@ TEST(Sequence, RestartLoopsReplayFromTheFirstStart) {
   EXPECT_EQ(o->transform().localPosition().x, 1);
 }
 
+// A target that dies inside a sequence nested one, two or three deep ends the outermost sequence silently
+// too: none of its later steps, callbacks or completion run.
+TEST(Sequence, ADeadTargetEndsTheWholeSequenceAtAnyDepth) {
+  for (int depth = 1; depth <= 3; ++depth) {
+    SCOPED_TRACE("nested " + std::to_string(depth) + " deep");
+    Engine e;
+    auto& tw = tweens(e);
+    Object* doomed = e.scene().createObject("Doomed");
+    Object* other = e.scene().createObject("Other");
+    std::vector<std::string> log;
+    Sequence inner = tw.sequence()
+                         .append(tw.moveLocalX(doomed, 1, 0.5f))
+                         .append(tw.moveLocalX(doomed, 2, 0.5f))
+                         .appendCallback([&] { log.push_back("inner callback"); });
+    for (int d = 1; d < depth; ++d)
+      inner = tw.sequence().append(inner).appendCallback([&] { log.push_back("middle"); });
+    Sequence outer = tw.sequence().append(inner).append(tw.moveLocalX(other, 5, 0.5f)).appendCallback([&] {
+      log.push_back("outer callback");
+    });
+    outer.onComplete([&] { log.push_back("outer done"); });
+    run(e, 0.25f);
+    doomed->destroy();
+    run(e, 2);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(outer.active());
+    EXPECT_EQ(other->transform().localPosition().x, 0) << "the later step never ran";
+    EXPECT_EQ(tw.activeCount(), 0);
+  }
+}
+
 TEST(Tween, CallbacksMayStartKillAndCompleteTweens) {
   Engine e;
   auto& tw = tweens(e);
