@@ -51,6 +51,9 @@ void MainThreadQueue::runDue() {
       e.fn();
     } catch (const std::exception& ex) {
       engine_.log().write(std::string("Exception in a main-thread notice: ") + ex.what());
+    } catch (...) {
+      // Whatever was thrown, the entries after it still run and none of them stays behind to run again.
+      engine_.log().write("Exception in a main-thread notice: unknown exception");
     }
   }
   running_.clear();
