@@ -68,21 +68,20 @@ Object* InputSystem::handlerObject(Object* from, bool drag) {
 template <class F>
 void InputSystem::forHandlers(Object* o, bool drag, F&& f) {
   if (!o) return;
-  // Copy the handlers first: a handler may add or remove components.
+  // Every receiver is held by its handle before anyone is called: a handler may add, remove or destroy
+  // components, and a raw pointer taken now may point at freed memory later.
   PointerHandler* found[8];
-  Component* owners[8];
+  Handle<Component> owners[8];
   int n = 0;
   for (auto& c : o->components()) {
     auto* h = dynamic_cast<PointerHandler*>(c.get());
     if (h && c->isActiveAndEnabled() && (drag ? h->wantsDrag() : h->wantsPress()) && n < 8) {
       found[n] = h;
-      owners[n++] = c.get();
+      owners[n++] = Handle<Component>(c.get());
     }
   }
-  for (int i = 0; i < n; ++i) {
-    Handle<Component> alive(owners[i]);
-    if (alive) engine_.guard(owners[i], "pointer", [&] { f(*found[i]); });
-  }
+  for (int i = 0; i < n; ++i)
+    if (Component* owner = owners[i].get()) engine_.guard(owner, "pointer", [&] { f(*found[i]); });
 }
 
 void InputSystem::handle(const Queued& e) {

@@ -16,6 +16,31 @@ class DragCatcher : public Component, public PointerHandler {
   void onEndDrag(const PointerEvent&) override { ++drags; }
 };
 
+// Wants presses; on a press, tears the whole scene down at once (as the engine's own shutdown does), taking
+// every other receiver with it.
+class SceneBreaker : public Component, public PointerHandler {
+  QUARN_COMPONENT(SceneBreaker)
+ public:
+  bool wantsPress() const override { return true; }
+  void onPointerDown(const PointerEvent&) override { engine().scene().shutdown(); }
+};
+
+// Receivers are held by their handles from before the first one runs: one that an earlier receiver has freed
+// is skipped, never read.
+TEST(Click, AReceiverFreedByAnEarlierOneIsSkipped) {
+  Kit kit;
+  int clicks = 0;
+  ui::Button* button = kit.button(kit.canvas(), "Button", {0, 0}, {300, 300}, &clicks);
+  Object& target = button->object();
+  button->destroy();  // the breaker must come first on the object
+  target.addComponent<SceneBreaker>();
+  target.addComponent<ui::Button>()->addListener([&clicks] { ++clicks; });
+  kit.engine.frame();
+  kit.clickOn(target);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(kit.engine.scene().root().childCount(), 0u);
+}
+
 TEST(Click, LandsOnTheTopmostOfOverlappingButtons) {
   Kit kit;
   Object* canvas = kit.canvas();
