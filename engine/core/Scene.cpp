@@ -66,10 +66,18 @@ void Scene::clearForSceneChange() {
 void Scene::loadFrom(const Object& sceneTemplate) {
   if (tearingDown_) return;
   auto copy = sceneTemplate.cloneTree();  // one copy of the whole tree: references between roots follow it
-  if (engine_.inFrame())
+  if (engine_.inFrame() || switching_) {
     pendingScene_ = std::move(copy);
-  else
+    return;
+  }
+  // Outside a frame the change happens now. One asked for by the hooks of this one (an onDestroy that leaves
+  // for yet another scene) follows it, instead of starting in the middle of it.
+  switching_ = true;
+  for (int pass = 0; copy && pass < 64; ++pass) {
     switchTo(std::move(copy));
+    copy = std::move(pendingScene_);
+  }
+  switching_ = false;
 }
 
 bool Scene::loadFrom(std::string_view resourcePath) {
@@ -96,13 +104,17 @@ void collectSurvivors(Object& o, std::vector<Object*>& out) {
 }  // namespace
 
 void Scene::switchTo(std::unique_ptr<Object> sceneCopy) {
-  std::vector<Object*> doomed;
+  // Held by handles: the hooks that run on the way may change the tree.
+  std::vector<Handle<Object>> doomed;
   for (auto& ch : root_->children())
-    if (!ch->survivesSceneChange()) doomed.push_back(ch.get());
-  std::vector<Object*> movers;
-  for (Object* o : doomed) collectSurvivors(*o, movers);
-  for (Object* o : movers) o->setParent(root_.get(), true);
-  for (Object* o : doomed) destroyNow(*o);
+    if (!ch->survivesSceneChange()) doomed.emplace_back(ch.get());
+  std::vector<Object*> found;
+  for (auto& h : doomed) collectSurvivors(*h, found);
+  const std::vector<Handle<Object>> movers(found.begin(), found.end());
+  for (auto& h : movers)
+    if (Object* o = h.get()) o->setParent(root_.get(), true);
+  for (auto& h : doomed)
+    if (Object* o = h.get()) destroyNow(*o);
   attachRoots(std::move(sceneCopy));
 }
 

@@ -119,8 +119,9 @@ class Scene {
   std::vector<TimedCall> timedCalls_;
   std::vector<Handle<Object>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
-  std::unique_ptr<Object> pendingScene_;  // a scene change asked for during the frame
+  std::unique_ptr<Object> pendingScene_;  // a scene change asked for during the frame or during a change
   bool tearingDown_ = false;
+  bool switching_ = false;  // a change outside a frame is under way
   friend class Component;
 };
 

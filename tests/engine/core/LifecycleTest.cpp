@@ -292,6 +292,30 @@ TEST(SceneChange, ReplacesUnmarkedRootsAndKeepsMarkedOnes) {
   EXPECT_EQ(only(j, "sound:destroy"), Journal{});
 }
 
+// Script commands change scenes between frames. An onDestroy of the old scene that asks for yet another
+// change gets it after the first one is done, not in the middle of it (where the first would go on over
+// objects the second had freed).
+TEST(SceneChange, OneAskedForWhileChangingOutsideAFrameFollowsIt) {
+  Journal j;
+  Engine e;
+  for (const char* name : {"A", "B", "C"}) e.scene().add(recorded(name, name, j));
+  Object first("First"), second("Second");
+  first.addChild(recorded("F", "f", j));
+  second.addChild(recorded("S", "s", j));
+  int asked = 0;
+  recorderOf(e.scene().find("A"))->onDestroyDo = [&](Recorder& r) {
+    if (asked++ == 0) r.scene()->loadFrom(second);
+  };
+  e.frame();
+  j.clear();
+  e.scene().loadFrom(first);
+  EXPECT_EQ(only(j, "destroy"), (Journal{"A:destroy", "B:destroy", "C:destroy", "f:destroy"}));
+  EXPECT_EQ(only(j, "create"), (Journal{"f:create", "s:create"}));
+  ASSERT_EQ(e.scene().root().childCount(), 1u);
+  EXPECT_EQ(e.scene().root().children()[0]->name(), "S");
+  EXPECT_EQ(asked, 1);
+}
+
 // ---- look-ups ----
 
 class Marker : public Component {
