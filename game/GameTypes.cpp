@@ -10,6 +10,7 @@
 #include "game/room/RoomTypes.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ResultTypes.h"
+#include "game/ui/SelectTypes.h"
 
 namespace Kaveli::Quarn {
 
@@ -20,6 +21,7 @@ void registerGameComponents(engine::Registry& registry) {
   registerPlayComponents(registry);
   registerMenuComponents(registry);
   registerResultComponents(registry);
+  registerSelectComponents(registry);
   registerGiftComponents(registry);
   registerSoundComponents(registry);
   registerRoomComponents(registry);

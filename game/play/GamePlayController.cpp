@@ -8,11 +8,12 @@
 #include "game/play/LevelController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/StageControler.h"
-#include "game/ui/FailPopup.h"
 #include "game/ui/CommingSoonPopup.h"
+#include "game/ui/FailPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/Popup.h"
 #include "game/ui/WinPopup.h"
+#include "game/ui/WinPremiumPopup.h"
 
 namespace Kaveli::Quarn {
 
@@ -169,7 +170,20 @@ void GamePlayController::OnWin() {
   } else if (gm->currentState == GameState::GamePlayPremium) {
     if (statusGame != GameStatus::Playing) return;
     statusGame = GameStatus::Win;
-    // The premium win popup would see the indices from before this win; it comes with the premium screens.
+    // The premium win popup gets the story as it stands before this win (the level just won is the copy's
+    // CurrentIndex); the saved story moves on only after it has opened.
+    Menu* m = Menu::instance.get();
+    if (WinPremiumPopup* win = m ? m->winPremiumPopup.get() : nullptr) {
+      PremiumObj copy;
+      if (currentPremium) {
+        copy.id = currentPremium->id;
+        copy.LastWinIndex = currentPremium->LastWinIndex;
+        copy.CurrentIndex = currentPremium->CurrentIndex;
+        copy.ListLevel = currentPremium->ListLevel;
+      }
+      win->currentPremium = std::move(copy);
+      win->OnOpen();
+    }
     if (currentPremium) NextLevelPremiumData(currentPremium->CurrentIndex);
     Signals::Get<StopAnimationEvent>().Dispatch();
   }

@@ -31,14 +31,17 @@
 #include "game/ui/FailPopup.h"
 #include "game/ui/FlyViewManager.h"
 #include "game/ui/IntroductionPopup.h"
+#include "game/ui/LevelPopup.h"
 #include "game/ui/ObjFly.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupFx.h"
+#include "game/ui/PremiumPopup.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/UIInfoNotice.h"
 #include "game/ui/UnlockPremiumPopup.h"
 #include "game/ui/WinPopup.h"
+#include "game/ui/WinPremiumPopup.h"
 
 namespace Kaveli::Quarn {
 
@@ -86,6 +89,9 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("ratingPopup", &Menu::ratingPopup);
   t.field("giftPopup", &Menu::giftPopup);
   t.field("unlockPremiumPopup", &Menu::unlockPremiumPopup);
+  t.field("levelPopup", &Menu::levelPopup);
+  t.field("premiumPopup", &Menu::premiumPopup);
+  t.field("winPremiumPopup", &Menu::winPremiumPopup);
   t.field("commingSoonPopup", &Menu::commingSoonPopup);
   t.field("tutorialController", &Menu::tutorialController);
   t.field("introductionPopup", &Menu::introductionPopup);
@@ -108,6 +114,8 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.op("OnSoundButtonClick", &Menu::OnSoundButtonClick);
   t.op("ReloadLevel", &Menu::ReloadLevel);
   t.op("OnMusicButtonClick", &Menu::OnMusicButtonClick);
+  t.op("OnLevelButtonClick", &Menu::OnLevelButtonClick);
+  t.op("OnPremiumButtonClick", &Menu::OnPremiumButtonClick);
   t.op("OnShowMain", &Menu::OnShowMain);
   t.op("OnShowGame", &Menu::OnShowGame);
   t.op("OnShowRoom", &Menu::OnShowRoom);

@@ -35,6 +35,9 @@ class WinPopup;
 class RatingPopup;
 class GiftPopup;
 class UnlockPremiumPopup;
+class LevelPopup;
+class PremiumPopup;
+class WinPremiumPopup;
 class RoomMainController;
 class ChooseStagePopup;
 class ProcessBarItem;
@@ -71,6 +74,9 @@ class Menu : public engine::Component, public InterfaceScale {
   engine::Handle<RatingPopup> ratingPopup;
   engine::Handle<GiftPopup> giftPopup;
   engine::Handle<UnlockPremiumPopup> unlockPremiumPopup;
+  engine::Handle<LevelPopup> levelPopup;
+  engine::Handle<PremiumPopup> premiumPopup;
+  engine::Handle<WinPremiumPopup> winPremiumPopup;
   engine::Handle<CommingSoonPopup> commingSoonPopup;
   engine::Handle<TutorialController> tutorialController;
   engine::Handle<IntroductionPopup> introductionPopup;
@@ -110,6 +116,8 @@ class Menu : public engine::Component, public InterfaceScale {
   // Stage-building mode: the level on screen again, read afresh from its template file.
   void ReloadLevel();
   void OnMusicButtonClick();
+  void OnLevelButtonClick();    // the level select popup
+  void OnPremiumButtonClick();  // the premium stories; their notification dot goes off
 
   // ---- views ----
   void OnShowMain();

@@ -570,6 +570,8 @@ def main():
         out("StageMark" + kind, 90, 90, mark(kind))
     out("LevelBadge", 120, 120, level_badge("Blue"))
     out("LevelBadgeNext", 120, 120, level_badge("Grey"))
+    out("LevelBadgeCurrent", 120, 120, level_badge("Green"))
+    out("LevelBadgeSpecial", 120, 120, level_badge("Orange"))
     out("StarOn", 128, 128, star(True))
     out("StarOff", 128, 128, star(False))
     out("NotifyDot", 56, 56, notify_dot())

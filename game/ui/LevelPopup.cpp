@@ -1,0 +1,169 @@
+#include "game/ui/LevelPopup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PagingView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/Events.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/Signals.h"
+#include "game/play/LevelManager.h"
+#include "game/ui/ChapterPaging.h"
+#include "game/ui/ItemLevel.h"
+#include "game/ui/Menu.h"
+#include "game/ui/PopupFx.h"
+
+namespace Kaveli::Quarn {
+
+namespace fx = PopupFx;
+
+namespace {
+
+const GameConfig& Config() {
+  static const GameConfig defaults;
+  const auto* manager = GameConfigManager::Instance();
+  return manager ? manager->GameConfig() : defaults;
+}
+
+std::string Trimmed(const std::string& s) {
+  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  auto first = std::find_if_not(s.begin(), s.end(), space);
+  auto last = std::find_if_not(s.rbegin(), s.rend(), space).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+}  // namespace
+
+void LevelPopup::describe(engine::TypeBuilder<LevelPopup>& t) {
+  t.base<Popup>();
+  t.field("scrollSnap", &LevelPopup::scrollSnap)
+      .field("goGroupLevel", &LevelPopup::goGroupLevel)
+      .field("tranContentGrouplevel", &LevelPopup::tranContentGrouplevel)
+      .field("goItemLevel", &LevelPopup::goItemLevel)
+      .field("goItemLevelSpecial", &LevelPopup::goItemLevelSpecial)
+      .field("TextChapter", &LevelPopup::TextChapter)
+      .field("ContentGO", &LevelPopup::ContentGO);
+  t.runtime("itemGroupLevels", &LevelPopup::itemGroupLevels);
+  t.op("changeNameChapter", &LevelPopup::changeNameChapter).op("LoadLevelItems", &LevelPopup::LoadLevelItems);
+}
+
+void LevelPopup::onCreate() {
+  if (auto* view = scrollSnap.get()) settledListener = ReportSettledPages(*view);
+}
+
+void LevelPopup::onDestroy() {
+  Listen(false);
+  if (auto* view = scrollSnap.get()) StopReportingPages(*view, settledListener);
+}
+
+void LevelPopup::Listen(bool on) {
+  auto& event = Signals::Get<OnChangeValueNameChapterr>();
+  // Never twice: an opening after a level was picked (no animated closing) finds it still listening.
+  event.RemoveListener<&LevelPopup::changeNameChapter>(this);
+  if (on) event.AddListener<&LevelPopup::changeNameChapter>(this);
+}
+
+void LevelPopup::OnOpen() {
+  // Opened again while closing: the closing fade must not hide the new opening.
+  closing.kill();
+  Popup::OnOpen();
+  Listen(true);
+  if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::DisplayOnly);
+
+  auto& tw = fx::Tweens(*this);
+  engine::Object* content = ContentGO.get();
+  fx::SetScale(content, 0);
+  fx::SetAlpha(content, 0);
+  fx::ScaleTo(tw, content, 1, 0.75f, engine::Ease::OutExpo);
+  fx::FadeTo(tw, content, 1, 0.5f).setDelay(0.25f);
+  fx::FadeTo(tw, &object(), 1, 0.5f);
+
+  LoadLevelItems();
+
+  const int32_t perChapter = Config().levelPerChapter;
+  const auto* gm = GameManager::instance.get();
+  if (auto* view = scrollSnap.get(); view && perChapter > 0)
+    view->goToPage((gm ? gm->levelDataNormal.Current : 0) / perChapter);
+
+  if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = 5;
+}
+
+void LevelPopup::LoadLevelItems() {
+  engine::Object* parent = tranContentGrouplevel.get();
+  engine::ui::PagingView* view = scrollSnap.get();
+  LevelManager* manager = LevelManager::Instance(scene());
+  if (!parent || !view || !manager) return;
+  for (size_t i = parent->childCount(); i-- > 0;) parent->child(i)->destroy();
+
+  const std::vector<Level>& levels = manager->Levels();
+  const int32_t perChapter = Config().levelPerChapter;
+  itemGroupLevels.clear();
+  // A chapter size of 0 or less would divide by zero: no pages then.
+  if (perChapter <= 0) return;
+  const size_t pages =
+      (levels.size() + static_cast<size_t>(perChapter) - 1) / static_cast<size_t>(perChapter);
+  for (size_t p = 0; p < pages; ++p) {
+    engine::Object* page = scene()->instantiate(std::string_view(goGroupLevel), parent);
+    if (!page) return;  // the content error is in the log
+    page->setName("Chapter" + std::to_string(p + 1));
+    view->addPage(*page);
+    itemGroupLevels.emplace_back(page);
+  }
+
+  for (size_t p = 0; p < itemGroupLevels.size(); ++p) {
+    engine::Object* page = itemGroupLevels[p].get();
+    for (size_t a = 0; a < levels.size(); ++a) {
+      if (a / static_cast<size_t>(perChapter) != p) continue;
+      // The tenth button of a chapter is the special one, whatever the chapter's size.
+      const bool special = a % static_cast<size_t>(perChapter) == 9;
+      engine::Object* holder = page->child(special ? 1 : 0);
+      if (!holder) continue;
+      engine::Object* button =
+          scene()->instantiate(std::string_view(special ? goItemLevelSpecial : goItemLevel), holder);
+      if (!button) continue;
+      button->setName(std::to_string(levels[a].id + 1));
+      if (auto* item = button->getComponent<ItemLevel>()) {
+        item->currentLevel = levels[a];
+        item->popup = this;
+      }
+    }
+  }
+}
+
+void LevelPopup::changeNameChapter(int32_t idchapter) {
+  engine::ui::Text* text = TextChapter.get();
+  if (!text) return;
+  const std::vector<std::string>& names = Config().ListNameChapter;
+  if (idchapter < 0 || static_cast<size_t>(idchapter) >= names.size()) {
+    text->setText("");
+    return;
+  }
+  text->setText(Trimmed(names[static_cast<size_t>(idchapter)]));
+}
+
+void LevelPopup::OnClose() {
+  Listen(false);
+  auto& tw = fx::Tweens(*this);
+  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.25f, engine::Ease::OutExpo);
+  engine::Handle<LevelPopup> self(this);
+  auto finish = [self] {
+    LevelPopup* popup = self.get();
+    if (!popup) return;
+    popup->Popup::OnClose();
+    if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::Interactive);
+  };
+  closing = fx::FadeTo(tw, &object(), 0, 0.25f).onComplete(finish);
+  // Without a canvas group there is nothing to fade: close at once.
+  if (!closing) finish();
+}
+
+void LevelPopup::OnSelectLevelInLevelPopup() {
+  closing.kill();
+  Popup::OnClose();
+}
+
+}  // namespace Kaveli::Quarn

@@ -1,0 +1,381 @@
+#include "game/ui/WinPremiumPopup.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/audio/SoundController.h"
+#include "game/core/Events.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/ObjTag.h"
+#include "game/core/TaskUtil.h"
+#include "game/play/GamePlayController.h"
+#include "game/ui/CommingSoonPopup.h"
+#include "game/ui/Menu.h"
+#include "game/ui/PopupFx.h"
+#include "game/ui/PremiumDots.h"
+#include "game/ui/PremiumPopup.h"
+
+namespace Kaveli::Quarn {
+
+using Analytics::GameAnalytics;
+using engine::Ease;
+namespace fx = PopupFx;
+
+namespace {
+
+const GameConfig& Config() {
+  static const GameConfig defaults;
+  const auto* manager = GameConfigManager::Instance();
+  return manager ? manager->GameConfig() : defaults;
+}
+
+void PlaySound(engine::Asset<engine::AudioClip> SoundController::*clip) {
+  if (auto* sound = SoundController::instance) sound->PlaySfxIsExist(sound->*clip, 1.3f);
+}
+
+Ads::AAdManager& Ads() {
+  return Ads::AdManagerFactory::GetAdManager();
+}
+
+}  // namespace
+
+void WinPremiumPopup::describe(engine::TypeBuilder<WinPremiumPopup>& t) {
+  t.base<Popup>();
+  t.field("GameOverText", &WinPremiumPopup::GameOverText)
+      .field("ParentContinue", &WinPremiumPopup::ParentContinue)
+      .field("homeObj", &WinPremiumPopup::homeObj)
+      .field("nextLevelObj", &WinPremiumPopup::nextLevelObj)
+      .field("titleSuccess", &WinPremiumPopup::titleSuccess)
+      .field("gobtnHome", &WinPremiumPopup::gobtnHome)
+      .field("gobtnNext", &WinPremiumPopup::gobtnNext)
+      .field("gobtnRestart", &WinPremiumPopup::gobtnRestart)
+      .field("gobtnX2Coin", &WinPremiumPopup::gobtnX2Coin)
+      .field("imageAdsButtonNext", &WinPremiumPopup::imageAdsButtonNext)
+      .field("bannerCoin", &WinPremiumPopup::bannerCoin)
+      .field("gobtnFinish", &WinPremiumPopup::gobtnFinish)
+      .field("txtNumberWatchVideoX", &WinPremiumPopup::txtNumberWatchVideoX)
+      .field("fireWork", &WinPremiumPopup::fireWork)
+      .field("imageBg", &WinPremiumPopup::imageBg)
+      .field("textProgress", &WinPremiumPopup::textProgress)
+      .field("spriteLock", &WinPremiumPopup::spriteLock)
+      .field("spriteUnlock", &WinPremiumPopup::spriteUnlock)
+      .field("contentProgress", &WinPremiumPopup::contentProgress)
+      .field("itemProgress", &WinPremiumPopup::itemProgress);
+  t.runtime("isShow", &WinPremiumPopup::isShow)
+      .runtime("currentPremium", &WinPremiumPopup::currentPremium)
+      .runtime("isEnibleClick", &WinPremiumPopup::isEnibleClick)
+      .runtime("isClickWatchADs", &WinPremiumPopup::isClickWatchADs)
+      .runtime("levelGoResource", &WinPremiumPopup::levelGoResource);
+  t.op("Close", &WinPremiumPopup::Close)
+      .op("OnOpenSuccess", &WinPremiumPopup::OnOpenSuccess)
+      .op("OnHomeButtonClick", &WinPremiumPopup::OnHomeButtonClick)
+      .op("OnFinishPremiumButton", &WinPremiumPopup::OnFinishPremiumButton)
+      .op("OnRestartLevelButtonClick", &WinPremiumPopup::OnRestartLevelButtonClick)
+      .op("OnNextLevelButtonClick", &WinPremiumPopup::OnNextLevelButtonClick)
+      .op("OnX2CoinButtonClick", &WinPremiumPopup::OnX2CoinButtonClick)
+      .op("HandleClicked", &WinPremiumPopup::HandleClicked);
+}
+
+void WinPremiumPopup::onEnable() {
+  auto& ads = Ads();
+  ads.RewardedAdsToX2Coin.AddListener<&WinPremiumPopup::OnRewardAdsToX2Coin>(this);
+  ads.RewardedAdReady.AddListener<&WinPremiumPopup::OnRewardedAdsReady>(this);
+  ads.RewardedAdShowFailed.AddListener<&WinPremiumPopup::OnRewardedShowFail>(this);
+}
+
+void WinPremiumPopup::onDisable() {
+  auto& ads = Ads();
+  ads.RewardedAdsToX2Coin.RemoveListener<&WinPremiumPopup::OnRewardAdsToX2Coin>(this);
+  ads.RewardedAdReady.RemoveListener<&WinPremiumPopup::OnRewardedAdsReady>(this);
+  ads.RewardedAdShowFailed.RemoveListener<&WinPremiumPopup::OnRewardedShowFail>(this);
+}
+
+// ---- opening ----
+
+void WinPremiumPopup::OnOpen() {
+  Popup::OnOpen();
+  if (Menu* menu = Menu::instance.get()) {
+    menu->FadeInPanel(0.5f);
+    menu->HideAllUI();
+  }
+  if (auto* gm = GameManager::instance.get()) gm->isFailRestartLevel = false;
+  isEnibleClick = false;
+
+  auto& tw = fx::Tweens(*this);
+  fx::SetAlpha(&object(), 0);
+  fx::SetScale(&object(), 0.75f);
+  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
+  fx::FadeTo(tw, &object(), 1, 0.25f);
+
+  for (engine::Object* part :
+       {fireWork.get(), gobtnRestart.get(), gobtnHome.get(), gobtnNext.get(), gobtnFinish.get()})
+    fx::Show(part, false);
+  if (auto* label = txtNumberWatchVideoX.get())
+    label->setText("X" + std::to_string(Config().numberWatchVideoX));
+
+  isClickWatchADs = false;
+  isShow = true;
+  fx::Show(gobtnX2Coin.get(), true);
+  if (Ads().IsRewardedVideoAvailable()) {
+    fx::SetInteractable(gobtnX2Coin.get(), true);
+    StartX2Pulse(1.1f);
+  } else {
+    fx::SetInteractable(gobtnX2Coin.get(), false);
+  }
+  fx::Show(bannerCoin.get(), true);
+
+  TaskUtil::Schedule(
+      *this,
+      [] {
+        if (auto* gm = GameManager::instance.get())
+          gm->HandleUserCoinChanged(CoinChangeType::Earning, Config().coinPremium);
+        GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_PREMIUM_NO_ADS);
+      },
+      3);
+  TaskUtil::Schedule(
+      *this, [this] { fx::Show(fireWork.get(), true); }, 1);
+
+  fx::Show(GameOverText.get(), true);
+  fx::SetScale(GameOverText.get(), 10);
+  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
+  PlaySound(&SoundController::StageSuccess);
+  fx::Show(ParentContinue.get(), false);
+
+  TaskUtil::Schedule(
+      *this, [this] { ShowResultPanel(); }, 2);
+}
+
+PremiumObj* WinPremiumPopup::SavedStory() const {
+  auto* gm = GameManager::instance.get();
+  if (!gm) return nullptr;
+  for (PremiumObj& story : gm->premium.ListPremium)
+    if (story.id == currentPremium.id) return &story;
+  return nullptr;
+}
+
+bool WinPremiumPopup::IsStoryFinished() const {
+  const PremiumObj* saved = SavedStory();
+  if (!saved) return false;
+  const auto last = static_cast<int32_t>(currentPremium.ListLevel.size()) - 1;
+  // A replay of a story finished before: the level just won (the copy's) is the last. A first play: the
+  // saved story, just moved on, stands on its last level, won.
+  const PremiumObj& judged = saved->isPlayAgain ? currentPremium : *saved;
+  return judged.LastWinIndex == last && judged.CurrentIndex == last;
+}
+
+// 2 s: the result panel.
+void WinPremiumPopup::ShowResultPanel() {
+  fx::Show(GameOverText.get(), false);
+  auto& tw = fx::Tweens(*this);
+  fx::Show(ParentContinue.get(), true);
+  fx::SetAlpha(ParentContinue.get(), 0);
+  fx::FadeTo(tw, ParentContinue.get(), 1, 0.25f);
+  PlaySound(&SoundController::LevelSuccess);
+
+  if (Menu* menu = Menu::instance.get()) {
+    menu->SetCoinMode(CoinMode::DisplayOnly);
+    fx::SetScale(menu->Coin.get(), 0);
+    fx::ScaleTo(tw, menu->Coin.get(), 1, 0.5f, Ease::OutBack);
+  }
+
+  TaskUtil::Schedule(
+      *this, [this] { ShowButtons(); }, 2.5f);
+  isEnibleClick = true;
+
+  if (auto* picture = imageBg.get()) {
+    const SpriteAsset sprite = currentPremium.GetSpriteUI();
+    picture->setSprite(sprite.ptr, sprite.path);
+  }
+  if (auto* name = textProgress.get()) name->setText(currentPremium.GetNamePremium());
+
+  const bool finished = IsStoryFinished();
+  // The story the gameplay controller plays, moved on by this win: its CurrentIndex is the next level.
+  const auto* play = GamePlayController::instance.get();
+  const int64_t wonUpTo = play && play->currentPremium ? int64_t{play->currentPremium->CurrentIndex} - 1 : -1;
+  MakeProgressDots(
+      *scene(), contentProgress.get(), itemProgress, currentPremium.ListLevel.size(),
+      [finished, wonUpTo](size_t i) { return finished || static_cast<int64_t>(i) <= wonUpTo; }, spriteLock,
+      spriteUnlock);
+}
+
+// 4.5 s: Home, Next or Finish, Restart.
+void WinPremiumPopup::ShowButtons() {
+  auto& tw = fx::Tweens(*this);
+  auto popIn = [&tw](engine::Object* button, float delay) {
+    fx::Show(button, true);
+    fx::SetScale(button, 0);
+    fx::ScaleTo(tw, button, 1, 0.5f, Ease::OutBack).setDelay(delay);
+  };
+  popIn(gobtnHome.get(), 0);
+  if (IsStoryFinished()) {
+    fx::Show(gobtnNext.get(), false);
+    popIn(gobtnFinish.get(), 0.25f);
+  } else {
+    fx::Show(gobtnFinish.get(), false);
+    popIn(gobtnNext.get(), 0.25f);
+    fx::Show(imageAdsButtonNext.get(), false);
+  }
+  popIn(gobtnRestart.get(), 0.5f);
+}
+
+// ---- the stage-success display between two stages ----
+
+void WinPremiumPopup::OnOpenSuccess(int32_t id) {
+  Popup::OnOpen();
+  if (Menu* menu = Menu::instance.get()) {
+    menu->FadeInPanel(0.5f);
+    menu->HideAllUI();
+  }
+  auto& tw = fx::Tweens(*this);
+  fx::SetAlpha(&object(), 0);
+  fx::SetScale(&object(), 0.75f);
+  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
+  fx::FadeTo(tw, &object(), 1, 0.25f);
+  fx::Show(ParentContinue.get(), false);
+  fx::Show(GameOverText.get(), true);
+  fx::SetScale(GameOverText.get(), 10);
+  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
+  PlaySound(&SoundController::StageSuccess);
+  TaskUtil::Schedule(
+      *this,
+      [this, id] {
+        Popup::OnClose();
+        Signals::Get<StartNextStageEvent>().Dispatch(id);
+      },
+      2);
+}
+
+// ---- closing and the buttons ----
+
+void WinPremiumPopup::OnClose() {
+  Close(false);
+}
+
+void WinPremiumPopup::Close(bool) {
+  isShow = false;
+  engine::Handle<WinPremiumPopup> self(this);
+  auto finish = [self] {
+    WinPremiumPopup* popup = self.get();
+    if (!popup) return;
+    if (Menu* menu = Menu::instance.get()) menu->FadeOutPanel();
+    popup->Popup::OnClose();
+  };
+  engine::Tween fade = fx::FadeTo(fx::Tweens(*this), &object(), 0, 0.01f);
+  if (fade)
+    fade.onComplete(finish);
+  else
+    finish();
+}
+
+void WinPremiumPopup::GoToStories() {
+  if (!isEnibleClick) return;
+  Menu* menu = Menu::instance.get();
+  if (menu) menu->ReturnHome(true);
+  OnClose();
+  if (PremiumPopup* stories = menu ? menu->premiumPopup.get() : nullptr) stories->OnOpen();
+}
+
+void WinPremiumPopup::OnHomeButtonClick() {
+  GoToStories();
+}
+
+void WinPremiumPopup::OnFinishPremiumButton() {
+  GoToStories();
+}
+
+void WinPremiumPopup::OnRestartLevelButtonClick() {
+  if (!isEnibleClick || !CanStart(currentPremium)) return;
+  OnClose();
+  replayedPremium = currentPremium;
+  LoadPremium(replayedPremium);
+}
+
+void WinPremiumPopup::OnNextLevelButtonClick() {
+  if (!isEnibleClick) return;
+  PremiumObj* saved = SavedStory();
+  if (!saved || !CanStart(*saved)) return;
+  OnClose();
+  LoadPremium(*saved);
+}
+
+// A level that is not shipped keeps this popup and its buttons, with the coming-soon popup over it: closing
+// first would leave the player on a finished level with nothing to press.
+bool WinPremiumPopup::CanStart(const PremiumObj& story) const {
+  const std::string path = ObjTag::PATHPREMIUM + std::to_string(story.GetLevelId(story.CurrentIndex));
+  if (engine().resources().exists(path)) return true;
+  Menu* menu = Menu::instance.get();
+  if (CommingSoonPopup* soon = menu ? menu->commingSoonPopup.get() : nullptr) soon->OnOpen();
+  return false;
+}
+
+bool WinPremiumPopup::LoadPremium(PremiumObj& premiumObj) {
+  const int32_t id = premiumObj.GetLevelId(premiumObj.CurrentIndex);
+  const std::string path = ObjTag::PATHPREMIUM + std::to_string(id);
+  if (!engine().resources().exists(path)) return false;
+  levelGoResource = path;
+  auto* play = GamePlayController::instance.get();
+  if (!play) return false;
+  play->currentPremium = &premiumObj;
+  play->SelectLevelPremium(id);
+  return true;
+}
+
+// ---- the coin multiplier ----
+
+void WinPremiumPopup::StartX2Pulse(float peak) {
+  // One pulse at a time: a pulse left from an earlier opening would fight this one over the scale.
+  if (tweener) {
+    tweener.kill();
+    fx::SetScale(gobtnX2Coin.get(), 1);
+  }
+  tweener = fx::Pulse(fx::Tweens(*this), gobtnX2Coin.get(), peak);
+}
+
+void WinPremiumPopup::OnX2CoinButtonClick() {
+  const auto* gm = GameManager::instance.get();
+  if (gm && gm->IsTestApp) return;
+  HandleClicked();
+}
+
+void WinPremiumPopup::HandleClicked() {
+  Ads().ShowAdsToX2Coin();
+}
+
+void WinPremiumPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
+  const GameConfig& config = Config();
+  // The video pays the multiplied coins less the premium coins, which the popup pays anyway.
+  const int64_t bonus = int64_t{config.coinPremium} * (int64_t{config.numberWatchVideoX} - 1);
+  const auto change = static_cast<int32_t>(
+      std::clamp<int64_t>(bonus, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  auto* gm = GameManager::instance.get();
+  if (gm) gm->HandleUserCoinChanged(CoinChangeType::Earning, change);
+  isClickWatchADs = true;
+  fx::Show(bannerCoin.get(), false);
+  fx::SetInteractable(gobtnX2Coin.get(), false);
+  if (tweener) tweener.kill();
+  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_PREMIUM_ADS);
+  const int levelId = gm ? gm->GetLevelId() : 1;
+  GameAnalytics::LogWatchAds(levelId, Ads::AAdManager::VIEW_ADS_TO_X2_COIN);
+  GameAnalytics::SendRewaredAdViewToAttribution(levelId);
+}
+
+void WinPremiumPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
+  if (isClickWatchADs || !Ads().IsRewardedVideoAvailable()) return;
+  fx::SetInteractable(gobtnX2Coin.get(), true);
+  StartX2Pulse(1.05f);
+}
+
+void WinPremiumPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
+  isClickWatchADs = false;
+  if (tweener) tweener.kill();
+  if (!Ads().IsRewardedVideoAvailable()) return;
+  fx::SetInteractable(gobtnX2Coin.get(), true);
+  StartX2Pulse(1.05f);
+}
+
+}  // namespace Kaveli::Quarn
