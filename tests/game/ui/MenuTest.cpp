@@ -171,8 +171,8 @@ TEST_F(MenuTest, ThePremiumButtonShowsTheLastReachedStory) {
   EXPECT_NEAR(menu->TextPremiumButton->color.g, 0x8F / 255.0, 1e-6);
   EXPECT_NEAR(menu->TextPremiumButton->color.b, 0x18 / 255.0, 1e-6);
   EXPECT_FALSE(click->interactable);
-  // There is no premium popup in this build yet: the button stays hidden.
-  EXPECT_FALSE(menu->ButtonPremiumGO->activeSelf());
+  // Shown all the same, locked, naming the level that opens the stories.
+  EXPECT_TRUE(menu->ButtonPremiumGO->activeSelf());
 }
 
 TEST_F(MenuTest, ThePremiumDotWaitsForLevelFive) {
