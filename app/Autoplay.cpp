@@ -147,6 +147,9 @@ void Autoplay::watchPopups() {
   for (const std::string& p : popups_)
     if (std::find(current.begin(), current.end(), p) == current.end()) {
       pressedAt_.erase(p);
+      // The choices made for this opening ("WinPopup", "WinPopup.x2", ...).
+      for (auto c = choices_.begin(); c != choices_.end();)
+        c = c->first == p || c->first.rfind(p + ".", 0) == 0 ? choices_.erase(c) : std::next(c);
       auto quiet = std::find(quietPopups_.begin(), quietPopups_.end(), p);
       if (quiet != quietPopups_.end())
         quietPopups_.erase(quiet);
@@ -203,8 +206,14 @@ bool Autoplay::pickItem() {
     pick = pass.front();
   else if (settings_.pick == PickPolicy::Fail && !fail.empty())
     pick = fail.front();
-  else
+  else if (pass.empty() || fail.empty())
     pick = std::uniform_int_distribution<size_t>(0, count - 1)(rng_);
+  else {
+    // A player mostly tries to get it right: two picks in three go to a passing item, so a run of a few
+    // levels sees wins, gifts and the later levels as well as failures and continues.
+    const std::vector<size_t>& from = std::uniform_int_distribution<int>(0, 2)(rng_) != 0 ? pass : fail;
+    pick = from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng_)];
+  }
   const bool isFail = std::find(fail.begin(), fail.end(), pick) != fail.end();
   // What comes after the clip must be there, or autoplay would wait for ever.
   if (isFail ? !needPopup("failPopup", "the fail popup", "a fail clip ends in")
@@ -263,21 +272,15 @@ bool Autoplay::pressOnce(const std::string& popup, const std::function<bool()>& 
 bool Autoplay::act() {
   if (now() - lastActionAt_ < settings_.settleSeconds || now() - screenSince_ < settings_.settleSeconds)
     return false;
+  // A rewarded video covers the screen until it is answered.
+  if (answerVideo()) return true;
   // The player deals with the popup on top; popups_ lists them back to front.
   for (auto it = popups_.rbegin(); it != popups_.rend(); ++it) {
     const std::string& p = *it;
     if (p == "ChooseStagePopup") return pickItem();  // false while the picked item's clip plays
-    if (p == "WinPopup") {
-      // The stage-success display goes on by itself; the win waits for its buttons.
-      if (!isTrue("WinPopup.isShow") || !isTrue("WinPopup.isEnibleClick")) return false;
-      return pressOnce(p, [this] {
-        if (!clickRef("WinPopup.gobtnNext", "the next-level button")) return false;
-        transcript_.line(now(), "pressed Next level");
-        return true;
-      });
-    }
-    // The fail popup restarts the level by itself when its countdown runs out.
-    if (p == "FailPopup") return false;
+    bool handled = false;
+    const bool acted = actOnResultPopup(p, handled);
+    if (handled) return acted;
     return pressOnce(p, [this, &p] { return pressPopupButton(p); });
   }
   // A level with an introduction waits for the introduction popup before its first stage.
@@ -311,7 +314,7 @@ bool Autoplay::step() {
   watchValues();
   watchPopups();
   watchScreen();
-  if (result_.levelsEnded >= settings_.levels) {
+  if (result_.levelsEnded >= settings_.levels && !resultPopupUp()) {
     // Let the last screen be photographed before stopping.
     if (settings_.screenshotDir.empty() || screenShot_) done_ = true;
     return !done_;

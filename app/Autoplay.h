@@ -72,6 +72,27 @@ class Autoplay {
   bool inGameplay() const;
   // Runs `press` unless this popup was pressed a moment ago; true when it pressed.
   bool pressOnce(const std::string& popup, const std::function<bool()>& press);
+
+  // ---- the result popups (AutoplayResults.cpp) ----
+  // The popup's own rule when it has one; `handled` false for a popup without one.
+  bool actOnResultPopup(const std::string& popup, bool& handled);
+  bool actOnWin();
+  bool actOnFail();
+  bool actOnGift();
+  bool actOnRating();
+  bool actOnUnlock();
+  // A rewarded video on screen is watched to its reward and closed (or, picking at random, now and then
+  // closed before it pays); true when it did something.
+  bool answerVideo();
+  // Presses the button at `ref` when it is shown and reacts; `what` goes to the transcript.
+  bool pressIfReady(const std::string& ref, const std::string& what);
+  bool canPress(const std::string& ref) const;
+  // The choice made for this opening of the popup, made once from `options` (at random when picking at
+  // random, else the first).
+  const std::string& choose(const std::string& popup, const std::vector<std::string>& options);
+  bool randomly() const { return settings_.pick == PickPolicy::Random; }
+  // Some popup of the level's end is still up (the last level ended is played out through them).
+  bool resultPopupUp() const;
   double now() const;
 
   Session& session_;
@@ -82,7 +103,12 @@ class Autoplay {
   std::vector<Watch> watches_;
   std::vector<std::string> popups_;
   std::vector<std::string> quietPopups_;
-  std::map<std::string, double> pressedAt_;  // popups pressed during this opening, and when
+  std::map<std::string, double> pressedAt_;     // popups pressed during this opening, and when
+  std::map<std::string, std::string> choices_;  // what autoplay chose for each popup's opening
+  enum class VideoAnswer { None, Reward, Close };
+  VideoAnswer video_ = VideoAnswer::None;  // a video button was pressed: how to answer the video
+  double videoAskedAt_ = 0;
+  bool videoRewarded_ = false;
   std::string levelPlayed_;  // the level of the last pick, as shown  // open, but told as something else (the
                              // stage-success display)
   double screenSince_ = 0;

@@ -130,6 +130,7 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.op("DisplayNotice", &Menu::DisplayNotice);
   t.op("OnUpdateShowCoin", &Menu::OnUpdateShowCoin);
   t.op("OnShowIntroduction", &Menu::OnShowIntroduction);
+  t.op("OnShowChangeDecorTutorial", &Menu::OnShowChangeDecorTutorial);
 }
 
 // ---- life ----
@@ -165,6 +166,7 @@ void Menu::onStart() {
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().AddListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().AddListener<&Menu::OnShowNotifiPremium>(this);
   Signals::Get<ShowIntroductionEvent>().AddListener<&Menu::OnShowIntroduction>(this);
+  Signals::Get<OnActionShowDecorTutorialEvent>().AddListener<&Menu::OnShowChangeDecorTutorial>(this);
   Signals::Get<ShowProcessBarEvent>().AddListener<&Menu::OnShowProcessBar>(this);
   Signals::Get<ShowProgressBarPremium>().AddListener<&Menu::OnShowProcessBarPremium>(this);
   Signals::Get<ChangeProcessBarEvent>().AddListener<&Menu::OnChangeProcessBar>(this);
@@ -202,6 +204,7 @@ void Menu::onDestroy() {
   Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().RemoveListener<&Menu::OnShowNotifiRoomBuy>(this);
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().RemoveListener<&Menu::OnShowNotifiPremium>(this);
   Signals::Get<ShowIntroductionEvent>().RemoveListener<&Menu::OnShowIntroduction>(this);
+  Signals::Get<OnActionShowDecorTutorialEvent>().RemoveListener<&Menu::OnShowChangeDecorTutorial>(this);
   Signals::Get<ShowProcessBarEvent>().RemoveListener<&Menu::OnShowProcessBar>(this);
   Signals::Get<ShowProgressBarPremium>().RemoveListener<&Menu::OnShowProcessBarPremium>(this);
   Signals::Get<ChangeProcessBarEvent>().RemoveListener<&Menu::OnChangeProcessBar>(this);

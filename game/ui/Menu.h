@@ -147,6 +147,8 @@ class Menu : public engine::Component, public InterfaceScale {
   void OnShowNotifiPremium(bool value);
   void OnBannerLoaded();
   void OnShowIntroduction(int32_t chapter);
+  // The gift popup's tutorial gift was taken: 0.5 s later the room popup opens for the decor tutorial.
+  void OnShowChangeDecorTutorial();
   void OnShowProcessBar(int32_t count);
   void OnShowProcessBarPremium(int32_t count);
   void OnChangeProcessBar(ProcessBarItemType type);

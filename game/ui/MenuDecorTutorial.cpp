@@ -1,0 +1,28 @@
+// The menu's step into the decor tutorial, after the tutorial gift was taken.
+
+#include "game/core/TaskUtil.h"
+#include "game/room/RoomMainController.h"
+#include "game/ui/Menu.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupFx.h"
+
+namespace Kaveli::Quarn {
+
+void Menu::OnShowChangeDecorTutorial() {
+  TaskUtil::Schedule(
+      *this,
+      [this] {
+        // The room popup carries the tutorial's second step. A build without it goes on from the home view,
+        // so the player is never left on a screen with nothing to press.
+        Popup* room = PopupFx::FindPopup(*this, "RoomPopup");
+        if (!room) {
+          OnShowMain();
+          return;
+        }
+        room->OnOpen();
+        if (auto* controller = roomMainController.get()) controller->OnShowUIRoom();
+      },
+      0.5f);
+}
+
+}  // namespace Kaveli::Quarn
