@@ -5,11 +5,17 @@ the same objects as props at their size in the world (content/Props).
     python3 tools/art/make_items.py
 """
 
+import chapter1
 from objects import OBJECTS
 from svgkit import write
 
 # Pictures that are only props: nobody picks them.
 PROP_ONLY = {"Hat"}
+
+# Each chapter's own items live in tools/art/chapter<N>.py.
+CHAPTERS = [chapter1]
+for _chapter in CHAPTERS:
+    OBJECTS.update(_chapter.OBJECTS)
 
 
 def main():

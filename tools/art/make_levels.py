@@ -7,6 +7,7 @@ shop's offers (content/UI).
 """
 
 import animals
+import chapter1
 import backgrounds as bg
 import make_ui
 import objects
@@ -47,6 +48,11 @@ LEVELS = {
     5: lambda: thumbnail(bg.level5(), (300, 480, 760), [
         (props.coffee_machine()[1], 40, 60, 0.36), (props.coffee_cup()[1], 140, 120, 0.42)]),
 }
+
+
+# Each chapter's thumbnails live in tools/art/chapter<N>.py, drawn with thumbnail() above (written last, so a
+# new chapter leaves every picture before it as it was).
+CHAPTERS = [chapter1]
 
 
 # Level buttons: 220 x 240 cards; the picture (200 x 200 at most) sits in their upper 180.
@@ -115,6 +121,9 @@ def main():
     write("UI/Lock", 120, 120, padlock(60, 58, 0.95))
     for n, name in ((1, "Small"), (2, "Medium"), (3, "Large")):
         write(f"UI/CoinPile{name}", 240, 200, coin_pile(n))
+    for chapter in CHAPTERS:
+        for n, draw in chapter.THUMBNAILS.items():
+            write(f"ImageLevel/{n}", 200, 200, draw(thumbnail))
 
 
 if __name__ == "__main__":

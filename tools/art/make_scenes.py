@@ -9,6 +9,7 @@ behind everything with its moving element in place.
 import json
 
 import ambient
+import chapter1
 from backgrounds import BACKGROUNDS, H, W
 from props import PROPS
 from svgkit import CONTENT, write
@@ -25,6 +26,13 @@ AMBIENT = {
     "Bakery": ("Ambient/Twinkle", (260, 460)),
     "Room": ("Ambient/Dust", (540, 1180)),
 }
+
+# Each chapter's own backdrops, moving elements and props live in tools/art/chapter<N>.py.
+CHAPTERS = [chapter1]
+for _chapter in CHAPTERS:
+    BACKGROUNDS.update(_chapter.BACKGROUNDS)
+    AMBIENT.update(_chapter.AMBIENT)
+    PROPS.update(_chapter.PROPS)
 
 BACKGROUND_ORDER = 0  # the levels' props and characters draw above it, from 1 up
 
@@ -63,6 +71,9 @@ def main():
     for name, draw in BACKGROUNDS.items():
         write(f"Backgrounds/{name}", W, H, draw())
     ambient.build_all()
+    for chapter in CHAPTERS:
+        for build in chapter.AMBIENT_BUILDERS:
+            build()
     for name in BACKGROUNDS:
         scenery(name)
 
