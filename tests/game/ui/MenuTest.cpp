@@ -203,6 +203,17 @@ TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
   EXPECT_FALSE(menu->CheckNotifiRoom());
 }
 
+TEST_F(MenuTest, WithoutARoomPopupTheDecorTutorialLeadsHome) {
+  boot();
+  menu->HideAllUI();  // as the gift popup leaves it
+  Signals::Get<OnActionShowDecorTutorialEvent>().Dispatch();
+  seconds(0.45);
+  EXPECT_FALSE(menu->UIMenu->activeSelf());
+  seconds(0.1);
+  EXPECT_TRUE(menu->UIMenu->activeSelf());
+  EXPECT_TRUE(menu->Coin->activeSelf());
+}
+
 TEST_F(MenuTest, AMissingNoticeStopsStartUpWithItsError) {
   run.prototype().find("Canvas")->getComponent<Menu>()->infoNotice = nullptr;
   boot();
