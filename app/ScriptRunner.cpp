@@ -136,6 +136,30 @@ void doCall(Session& s, const Command& c) {
          s.engine().log().lines().size() > logBefore ? s.engine().log().lines().back() : "an exception");
 }
 
+// `wait until active|inactive REF [SECONDS]`: frames run until the object is (or is no longer) active, at
+// most SECONDS of game time (30 when not given); the wait ends on the first frame that shows it.
+void doWaitUntil(Session& s, const Command& c) {
+  const char* usage = "wait until active|inactive REF [SECONDS]";
+  arity(c, 3, 4, usage);
+  const std::string& what = c.words[2].text;
+  if (what != "active" && what != "inactive") fail(usage, "'" + joined(c) + "'");
+  const std::string& ref = c.words[3].text;
+  double limit = 30;
+  if (c.words.size() > 4 && (!parseDouble(c.words[4].text, limit) || limit < 0 || limit > 1e6))
+    fail(usage, "'" + c.words[4].text + "'");
+  const int frames = static_cast<int>(std::llround(limit * 60.0));
+  for (int i = 0;; ++i) {
+    // A REF that does not resolve (an object not made yet) counts as inactive.
+    const RefResult r = resolveRef(s.sceneRoot(), s.engine().registry(), ref);
+    const bool active = r.ok && r.target.object && r.target.object->activeInHierarchy();
+    if (active == (what == "active")) return;
+    if (i >= frames)
+      fail(ref + " " + what + " within " + (c.words.size() > 4 ? c.words[4].text : "30") + " s",
+           active ? "active" : "inactive");
+    s.frame();
+  }
+}
+
 // `expect events analytics|attribution NAME [KEY=VALUE ...] COUNT`: how many of this run's reports of that
 // service, as a dump lists them, have the name and every given parameter (compared as text).
 void doExpectEvents(Session& s, const Command& c) {
@@ -228,7 +252,9 @@ void doExpect(Session& s, const Command& c) {
 bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult& result) {
   try {
     const std::string& name = c.name();
-    if (name == "wait") {
+    if (name == "wait" && c.words.size() > 1 && c.words[1].text == "until") {
+      doWaitUntil(session_, c);
+    } else if (name == "wait") {
       arity(c, 1, 1, "wait SECONDS");
       double seconds = 0;
       if (!parseDouble(c.words[1].text, seconds) || seconds < 0 || seconds > 1e6)

@@ -13,6 +13,7 @@
 #include "game/core/TaskUtil.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
+#include "game/ui/PremiumPopup.h"
 
 namespace Kaveli::Quarn {
 
@@ -218,10 +219,11 @@ void FailPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&
 
 void FailPopup::OnHomeButtonClick() {
   const auto* gm = GameManager::instance.get();
+  Menu* menu = Menu::instance.get();
   if (gm && gm->currentState == GameState::GamePlayPremium)
-    if (Popup* stories = fx::FindPopup(*this, "PremiumPopup")) stories->OnOpen();
+    if (PremiumPopup* stories = menu ? menu->premiumPopup.get() : nullptr) stories->OnOpen();
   cancelInvoke(kTimer);
-  if (Menu* menu = Menu::instance.get()) menu->ReturnHome(true);
+  if (menu) menu->ReturnHome(true);
   OnClose();
 }
 

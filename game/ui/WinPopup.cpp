@@ -21,6 +21,7 @@
 #include "game/ui/CommingSoonPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
+#include "game/ui/PremiumPopup.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/UnlockPremiumPopup.h"
 
@@ -214,6 +215,7 @@ void WinPopup::PlayAnimCalendar(const std::string& normalAnim, float timedelay) 
         engine::SkeletonGraphic* calendar = calander.get();
         if (!calendar) return;
         calendar->object().setActive(true);
+        calendar->animationName = normalAnim;  // in step with what plays, for whoever looks at the popup
         if (auto* state = calendar->state()) {
           state->clearTracks();
           state->setAnimation(0, normalAnim, false);
@@ -297,8 +299,9 @@ void WinPopup::ShowUIBase() {
 void WinPopup::SetUpPremiumButton() {
   const auto* gm = GameManager::instance.get();
   if (!gm) return;
-  // The premium stories come with their own popup; without it the button stays hidden.
-  const bool canOpen = fx::FindPopup(*this, "PremiumPopup") != nullptr;
+  // A scene without the premium stories' popup keeps the button hidden.
+  const Menu* menu = Menu::instance.get();
+  const bool canOpen = menu && menu->premiumPopup;
   bool matched = false;
   for (const PremiumObj& story : gm->premium.ListPremium) {
     if (gm->levelDataNormal.LastWin < story.GetLevelUnlock() - 1) continue;
@@ -377,10 +380,10 @@ void WinPopup::OnHomeButtonClick() {
 
 void WinPopup::OnPremiumButtonClick() {
   if (!AllowsClicks()) return;
-  Popup* stories = fx::FindPopup(*this, "PremiumPopup");
-  if (Menu* menu = Menu::instance.get()) menu->ReturnHome(true);
+  Menu* menu = Menu::instance.get();
+  if (menu) menu->ReturnHome(true);
   OnClose();
-  if (stories) stories->OnOpen();
+  if (PremiumPopup* stories = menu ? menu->premiumPopup.get() : nullptr) stories->OnOpen();
 }
 
 void WinPopup::OnRestartLevelButtonClick() {

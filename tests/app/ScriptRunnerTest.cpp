@@ -57,6 +57,9 @@ expect active AutomationProbe.target
 expect inactive AutomationProbe.partner
 call AutomationProbe ToggleTarget
 expect inactive /Panel
+# a condition that holds already costs no frame
+wait until inactive /Panel
+expect field AutomationProbe.steps 60
 call /Probe Save
 expect key ProbeCounter 42
 expect key ProbeCounterLabel "two words"
@@ -88,6 +91,7 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
        "expected text \"begin\" at AutomationProbe.label, got \"start\""},
       {"expect key Nothing 1", "expected key Nothing 1, got no key"},
       {"expect events analytics nothing Type=2 1", "expected 1 analytics 'nothing', got 0"},
+      {"wait until inactive /Panel 0.5", "expected /Panel inactive within 0.5 s, got active"},
       {"expect events crashes nothing 1",
        "expected expect events analytics|attribution NAME [KEY=VALUE ...] COUNT, got 'crashes'"},
       // Words that are not UTF-8 show as U+FFFD in the line.
