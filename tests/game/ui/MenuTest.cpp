@@ -7,15 +7,19 @@
 #include <string>
 
 #include "engine/render/Screen.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Catalogues.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
+#include "game/play/ChooseStagePopup.h"
 #include "game/room/RoomMainController.h"
+#include "game/ui/IntroductionPopup.h"
 #include "game/ui/Menu.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -212,6 +216,33 @@ TEST_F(MenuTest, WithoutARoomPopupTheDecorTutorialLeadsHome) {
   seconds(0.1);
   EXPECT_TRUE(menu->UIMenu->activeSelf());
   EXPECT_TRUE(menu->Coin->activeSelf());
+}
+
+TEST(MenuBanner, ABannerLoadedInPlayRaisesTheChoicePopupOnceButNotDuringTheIntroduction) {
+  quarn_test::TempDir data;
+  quarn_test::GameRun run(quarn_test::shippedContent(), data.path());
+  std::string error;
+  auto services = engine::LocalServices::install(run.engine(), {}, error);
+  ASSERT_TRUE(services) << error;
+  ASSERT_NE(run.boot(), nullptr);
+  run.engine().frames(10);  // the first run: level 1 with its introduction
+  Menu* menu = Menu::instance.get();
+  ASSERT_TRUE(menu->introductionPopup->IsOpening());
+  auto* choice = menu->selectStagePopup->object().getComponent<engine::ui::RectTransform>();
+  const engine::Vec2 rest = choice->anchoredPosition;
+
+  services->ads().setBannerFill(true);
+  run.engine().frames(2);
+  EXPECT_FALSE(menu->hasAdjustedChooseStagePosY);
+  EXPECT_EQ(choice->anchoredPosition, rest);
+
+  menu->introductionPopup->OnClose();
+  services->ads().setBannerFill(false);
+  services->ads().setBannerFill(true);
+  run.engine().frames(2);
+  EXPECT_TRUE(menu->hasAdjustedChooseStagePosY);
+  // 20 above a banner of 1080 x 150 on a 1080 x 1920 screen.
+  EXPECT_EQ(choice->anchoredPosition, (engine::Vec2{0, 170}));
 }
 
 TEST_F(MenuTest, AMissingNoticeStopsStartUpWithItsError) {
