@@ -5,15 +5,6 @@
 
 namespace engine::ui {
 
-int Button::addListener(Listener fn) {
-  listeners_.push_back({nextId_, std::move(fn)});
-  return nextId_++;
-}
-
-void Button::removeListener(int id) {
-  std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
-}
-
 bool Button::isInteractable() const {
   return interactable && groupStateOf(object()).interactable;
 }
@@ -21,15 +12,12 @@ bool Button::isInteractable() const {
 void Button::click() {
   if (!isActiveAndEnabled() || !isInteractable()) return;
   onClick.invoke();
-  // A listener may add or remove listeners: run over a copy.
-  const std::vector<Entry> calls = listeners_;
-  for (const Entry& e : calls) {
-    if (!e.fn) continue;
+  listeners_.forEach([this](const Listener& fn) {
     if (scene())
-      engine().guard(this, "onClick", e.fn);
+      engine().guard(this, "onClick", fn);
     else
-      e.fn();
-  }
+      fn();
+  });
 }
 
 Graphic* Button::target() const {

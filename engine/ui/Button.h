@@ -5,10 +5,11 @@
 // button shows `pressedColor`.
 
 #include <functional>
-#include <vector>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/input/Pointer.h"
+#include "engine/ui/CodeListeners.h"
 
 namespace engine::ui {
 
@@ -34,9 +35,10 @@ class Button : public Component, public PointerHandler {
         .op("Click", &Button::click);
   }
 
+  // Listeners from code; a copy of the button starts with none (its onClick list is copied and remapped).
   using Listener = std::function<void()>;
-  int addListener(Listener fn);  // returns an id for removeListener
-  void removeListener(int id);
+  int addListener(Listener fn) { return listeners_.add(std::move(fn)); }  // returns an id for removeListener
+  void removeListener(int id) { listeners_.remove(id); }
   void removeAllListeners() { listeners_.clear(); }
 
   // Interactable itself and under every enclosing canvas group.
@@ -54,12 +56,7 @@ class Button : public Component, public PointerHandler {
 
  private:
   Graphic* target() const;
-  struct Entry {
-    int id;
-    Listener fn;
-  };
-  std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  CodeListeners<> listeners_;
   bool pressed_ = false;
 };
 

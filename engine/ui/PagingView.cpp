@@ -85,15 +85,6 @@ void PagingView::previousPage() {
   goToPage(target_ - 1);
 }
 
-int PagingView::addSettledListener(SettledListener fn) {
-  listeners_.push_back({nextId_, std::move(fn)});
-  return nextId_++;
-}
-
-void PagingView::removeSettledListener(int id) {
-  std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
-}
-
 void PagingView::onBeginDrag(const PointerEvent&) {
   dragging_ = true;
   moving_ = false;
@@ -146,9 +137,8 @@ void PagingView::settle() {
   if (loop) target_ = index;  // the same picture, counted from the first page again
   position_ = static_cast<float>(target_);
   settledPage_ = index;
-  const std::vector<Entry> calls = listeners_;
-  for (const Entry& e : calls)
-    if (e.fn) engine().guard(this, "onPageSettled", [&] { e.fn(index); });
+  listeners_.forEach(
+      [&](const SettledListener& fn) { engine().guard(this, "onPageSettled", [&] { fn(index); }); });
   onPageSettled.invoke();
 }
 

@@ -9,10 +9,11 @@
 // looping view wraps around past either end; a non-looping one stops at the first and the last page.
 
 #include <functional>
-#include <vector>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/input/Pointer.h"
+#include "engine/ui/CodeListeners.h"
 
 namespace engine::ui {
 
@@ -59,9 +60,10 @@ class PagingView : public Component, public PointerHandler {
   // The page last settled on, or -1 before the first settle.
   int settledPage() const { return settledPage_; }
 
+  // Listeners from code; a copy of the view starts with none (its onPageSettled list is copied and remapped).
   using SettledListener = std::function<void(int page)>;
-  int addSettledListener(SettledListener fn);
-  void removeSettledListener(int id);
+  int addSettledListener(SettledListener fn) { return listeners_.add(std::move(fn)); }
+  void removeSettledListener(int id) { listeners_.remove(id); }
 
   bool wantsDrag() const override { return true; }
   void onBeginDrag(const PointerEvent& e) override;
@@ -84,12 +86,7 @@ class PagingView : public Component, public PointerHandler {
   float position_ = 0, from_ = 0, elapsed_ = 0, dragStart_ = 0;
   bool moving_ = false, dragging_ = false;
   int settledPage_ = -1;
-  struct Entry {
-    int id;
-    SettledListener fn;
-  };
-  std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  CodeListeners<int> listeners_;
 };
 
 }  // namespace engine::ui
