@@ -80,12 +80,18 @@ engine::Value argumentFor(const engine::OpInfo& op, const Word& w, const std::st
     case engine::ArgKind::Int: {
       int64_t v = 0;
       if (w.quoted || !parseInt64(w.text, v)) fail("an integer argument for " + where, "'" + w.text + "'");
-      return engine::Value::ofInt(v);
+      const engine::Value arg = engine::Value::ofInt(v);
+      if (!op.argumentInRange(arg))
+        fail("an integer " + op.argumentRange() + " for " + where, "'" + w.text + "'");
+      return arg;
     }
     case engine::ArgKind::Float: {
       double v = 0;
       if (w.quoted || !parseDouble(w.text, v)) fail("a number argument for " + where, "'" + w.text + "'");
-      return engine::Value::ofFloat(v);
+      const engine::Value arg = engine::Value::ofFloat(v);
+      if (!op.argumentInRange(arg))
+        fail("a number " + op.argumentRange() + " for " + where, "'" + w.text + "'");
+      return arg;
     }
     case engine::ArgKind::Bool:
       if (w.text == "true" || w.text == "1") return engine::Value::ofBool(true);

@@ -1,5 +1,7 @@
 #include "engine/core/CallbackList.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -43,6 +45,14 @@ bool argumentFits(ArgKind want, const Value& v) {
     default:
       return false;
   }
+}
+
+// An argument as the designer wrote it, for error lines.
+std::string shownArgument(const Value& v) {
+  if (v.kind == Value::Kind::Int) return std::to_string(v.i);
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v.f);
+  return text;
 }
 
 void writeArgument(const Value& v, JsonWriter& w) {
@@ -119,6 +129,8 @@ void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, Re
       e.hasArgument = true;
       if (a->is_boolean())
         e.argument = Value::ofBool(a->get<bool>());
+      else if (a->is_number_unsigned() && a->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        ctx.fail("\"arg\" " + a->dump() + " is out of range");
       else if (a->is_number_integer())
         e.argument = Value::ofInt(a->get<int64_t>());
       else if (a->is_number())
@@ -155,6 +167,9 @@ void FieldCodec<CallbackList>::read(CallbackList& v, const nlohmann::json& j, Re
       }
       if (slot->hasArgument && op->arg != ArgKind::None && !argumentFits(op->arg, slot->argument))
         c.fail(what + " takes " + argKindName(op->arg));
+      if (slot->hasArgument && !op->argumentInRange(slot->argument))
+        c.fail(what + " takes " + argKindName(op->arg) + " " + op->argumentRange() + ", got " +
+               shownArgument(slot->argument));
       slot->target = found;
       slot->op = op;
     });

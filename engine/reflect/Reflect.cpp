@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -31,6 +32,16 @@ const FieldInfo* TypeInfo::findField(std::string_view n) const {
     for (auto& f : t->fields)
       if (f.name == n) return &f;
   return nullptr;
+}
+
+std::string OpInfo::argumentRange() const {
+  if (arg == ArgKind::Int) return "from " + std::to_string(intMin) + " to " + std::to_string(intMax);
+  if (arg == ArgKind::Float) {
+    char text[64];
+    std::snprintf(text, sizeof text, "from %g to %g", -floatMax, floatMax);
+    return text;
+  }
+  return {};
 }
 
 const OpInfo* TypeInfo::findOp(std::string_view n) const {

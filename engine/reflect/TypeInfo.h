@@ -2,7 +2,9 @@
 // The reflection registry's declarations: type descriptions, the builder each type's `describe` fills in, and
 // the registry of component types by name. Include engine/reflect/Reflect.h, which adds the field codecs.
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +77,22 @@ struct OpInfo {
   ArgKind arg = ArgKind::None;
   std::function<void(void* self, const Value* arg)> call;
   const EnumTable* enumNames = nullptr;  // an Int argument that is a named enumeration: its names
+  // The values the parameter's type holds: whole numbers for an Int argument, a magnitude for a Float one.
+  int64_t intMin = 0, intMax = 0;
+  double floatMax = 0;
+
+  // Whether `v` (of a kind that suits the argument) reaches the operation unchanged; callers refuse it
+  // otherwise, naming where it came from.
+  bool argumentInRange(const Value& v) const {
+    if (arg == ArgKind::Int) return v.kind == Value::Kind::Int && v.i >= intMin && v.i <= intMax;
+    if (arg == ArgKind::Float) {
+      const double x = v.kind == Value::Kind::Float ? v.f : static_cast<double>(v.i);
+      return x >= -floatMax && x <= floatMax;
+    }
+    return true;
+  }
+  // "from -2147483648 to 2147483647", for error lines.
+  std::string argumentRange() const;
 };
 
 struct TypeInfo {
@@ -152,7 +170,15 @@ class TypeBuilder {
                                  const Value& a = v ? *v : none;
                                  (cast(self)->*fn)(convertArg<Arg>(a));
                                }});
-    if constexpr (NamedEnum<Arg>) info_.ops.back().enumNames = &enumTableOf<Arg>();
+    OpInfo& op = info_.ops.back();
+    if constexpr (NamedEnum<Arg>) op.enumNames = &enumTableOf<Arg>();
+    if constexpr (argKindOf<Arg>() == ArgKind::Int) {
+      using L = std::numeric_limits<IntegerOf<Arg>>;
+      op.intMin = Value::saturate<int64_t>(L::min());
+      op.intMax = Value::saturate<int64_t>(L::max());
+    } else if constexpr (argKindOf<Arg>() == ArgKind::Float) {
+      op.floatMax = static_cast<double>(std::numeric_limits<Arg>::max());
+    }
     return *this;
   }
   template <class C>
@@ -184,18 +210,24 @@ class TypeBuilder {
     else
       return ArgKind::String;
   }
+  // The integer type behind an Int argument (an enumeration's underlying type).
+  template <class A>
+  using IntegerOf =
+      typename std::conditional_t<std::is_enum_v<A>, std::underlying_type<A>, std::type_identity<A>>::type;
+  // Arguments in range arrive unchanged; anything else is held to the parameter's range.
   template <class A>
   static A convertArg(const Value& v) {
-    if constexpr (std::is_same_v<A, bool>)
+    if constexpr (std::is_same_v<A, bool>) {
       return v.asBool();
-    else if constexpr (std::is_enum_v<A>)
-      return static_cast<A>(v.asInt());
-    else if constexpr (std::is_integral_v<A>)
-      return static_cast<A>(v.asInt());
-    else if constexpr (std::is_floating_point_v<A>)
-      return static_cast<A>(v.asFloat());
-    else
+    } else if constexpr (std::is_enum_v<A> || std::is_integral_v<A>) {
+      const int64_t whole = v.kind == Value::Kind::Float ? Value::saturate<int64_t>(v.f) : v.i;
+      return static_cast<A>(Value::saturate<IntegerOf<A>>(whole));
+    } else if constexpr (std::is_floating_point_v<A>) {
+      return Value::saturate<A>(
+          v.kind == Value::Kind::Int || v.kind == Value::Kind::Bool ? static_cast<double>(v.i) : v.f);
+    } else {
       return A(v.asString());
+    }
   }
   TypeInfo& info_;
 };

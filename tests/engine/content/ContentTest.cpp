@@ -59,9 +59,11 @@ class Probe : public Component {
     t.field("text", &Probe::text).field("onDone", &Probe::onDone);
     t.runtime("pings", &Probe::pings);
     t.op("Ping", &Probe::Ping).op("SetCount", &Probe::SetCount).op("SetKind", &Probe::SetKind);
+    t.op("SetSpeed", &Probe::SetSpeed);
   }
   void Ping() { ++pings; }
   void SetCount(int n) { count = n; }
+  void SetSpeed(float s) { speed = s; }
   void SetKind(Kind k) { kind = k; }
 };
 
@@ -211,6 +213,14 @@ TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
       {"Bad/NoSuchComponent", "Bad/NoSuchComponent.json", "components[0].fields.peer",
        "has no component Probe"},
       {"Bad/WrongArgument", "Bad/WrongArgument.json", "components[0].fields.onDone[0]", "takes an integer"},
+      {"Bad/ArgumentTooBig", "Bad/ArgumentTooBig.json", "components[0].fields.onDone[0]",
+       "operation 'SetCount' of Probe takes an integer from -2147483648 to 2147483647, got 4294967297"},
+      {"Bad/ArgumentPastAFloat", "Bad/ArgumentPastAFloat.json", "components[0].fields.onDone[0]",
+       "operation 'SetSpeed' of Probe takes a number from -3.40282e+38 to 3.40282e+38, got 1e+300"},
+      {"Bad/ArgumentNotWhole", "Bad/ArgumentNotWhole.json", "components[0].fields.onDone[0]",
+       "operation 'SetCount' of Probe takes an integer"},
+      {"Bad/ArgumentPastSixtyFourBits", "Bad/ArgumentPastSixtyFourBits.json",
+       "components[0].fields.onDone[0]", "\"arg\" 18446744073709551615 is out of range"},
       {"Bad/Syntax", "Bad/Syntax.json", "", "invalid JSON"},
       {"Bad/MissingNested", "Bad/MissingNested.json", "children[0].template",
        "no template at 'Good/Nothing'"},
