@@ -399,7 +399,7 @@ void Menu::ShowPremiumButton() {
   const auto* gm = GameManager::instance.get();
   auto* button = ButtonPremiumGO.get();
   if (!gm || !button) return;
-  const bool shown = gm->IsShowPremium && PopupFx::FindPopup(*this, "PremiumPopup");
+  const bool shown = gm->IsShowPremium && premiumPopup;
   auto* image = button->getComponent<engine::ui::Image>();
   auto* click = button->getComponent<engine::ui::Button>();
   auto* label = TextPremiumButton.get();
