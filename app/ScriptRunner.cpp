@@ -282,6 +282,15 @@ bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult&
       session_.frame();
     } else if (name == "call") {
       doCall(session_, c);
+    } else if (name == "set") {
+      // A value the run would otherwise only have from content or the save (a chapter's name, say).
+      arity(c, 2, 2, "set REF VALUE");
+      const std::string& ref = c.words[1].text;
+      RefTarget t = resolve(session_, ref);
+      if (!t.isValue()) fail("a field to set at " + ref, t.component ? "a component" : "an object");
+      std::string error;
+      if (!assignValue(t, wordValue(c.words[2].text, c.words[2].quoted), error))
+        fail("a value for " + ref, error);
     } else if (name == "ads") {
       if (c.words.size() < 2)
         fail("ads ready on|off, ads reward, ads close, ads fail or ads banner on|off", "'ads'");
@@ -302,7 +311,7 @@ bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult&
       if (!session_.platform().screenshot(c.words[1].text, error))
         fail("a screenshot in " + c.words[1].text, error);
     } else {
-      fail("a command (wait, frames, click, call, ads, expect, dump, screenshot)", "'" + name + "'");
+      fail("a command (wait, frames, click, call, set, ads, expect, dump, screenshot)", "'" + name + "'");
     }
   } catch (const Failure& f) {
     result.ok = false;

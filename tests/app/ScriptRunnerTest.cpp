@@ -79,6 +79,16 @@ TEST(ScriptRunner, SetAppliesDesignerFieldsBeforeStart) {
   EXPECT_NE(bad.run.output.find("--set AutomationProbe.counter=many"), std::string::npos) << bad.run.output;
 }
 
+TEST(ScriptRunner, SetWritesAFieldWhileTheSceneRuns) {
+  TempDir dir("set-field");
+  const Scripted s =
+      runScript(dir,
+                "frames 1\nset AutomationProbe.counter 7\nexpect field AutomationProbe.counter 7\n"
+                "set AutomationProbe.label \"two words\"\n"
+                "expect text AutomationProbe.label \"two words\"\n");
+  EXPECT_EQ(s.run.status, 0) << s.run.output;
+}
+
 // Each failure stops the script with one line naming the file and the line of the failing command.
 TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
   struct Case {
@@ -119,7 +129,10 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"call AutomationProbe Throw",
        "expected AutomationProbe.Throw to return, got Exception in AutomationProbe.Throw"},
       {"wait soon", "expected wait SECONDS, got 'soon'"},
-      {"jump 3", "expected a command (wait, frames, click, call, ads, expect, dump, screenshot), got 'jump'"},
+      {"set AutomationProbe.counter many", "expected a value for AutomationProbe.counter, got "},
+      {"set /Panel 1", "expected a field to set at /Panel, got an object"},
+      {"jump 3",
+       "expected a command (wait, frames, click, call, set, ads, expect, dump, screenshot), got 'jump'"},
   };
   TempDir dir("failures");
   for (const Case& c : cases) {
