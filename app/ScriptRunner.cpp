@@ -168,10 +168,22 @@ void doWaitUntil(Session& s, const Command& c) {
 
 // `expect events analytics|attribution NAME [KEY=VALUE ...] COUNT`: how many of this run's reports of that
 // service, as a dump lists them, have the name and every given parameter (compared as text).
+// `expect events links URL COUNT`: how many times the game asked the platform to open that link.
 void doExpectEvents(Session& s, const Command& c) {
-  const char* usage = "expect events analytics|attribution NAME [KEY=VALUE ...] COUNT";
+  const char* usage = "expect events analytics|attribution|links NAME [KEY=VALUE ...] COUNT";
   if (c.words.size() < 5) fail(usage, "'" + joined(c) + "'");
   const std::string& service = c.words[2].text;
+  if (service == "links") {
+    arity(c, 4, 4, "expect events links URL COUNT");
+    int64_t want = 0;
+    if (!parseInt64(c.words[4].text, want))
+      fail("a COUNT at the end of expect events links URL COUNT", joined(c));
+    const nlohmann::ordered_json state = stateJson(s);
+    int64_t got = 0;
+    for (const auto& url : state.at("links_opened")) got += url == c.words[3].text ? 1 : 0;
+    if (got != want) fail(std::to_string(want) + " links '" + c.words[3].text + "'", std::to_string(got));
+    return;
+  }
   const char* members = service == "analytics" ? "params" : service == "attribution" ? "values" : nullptr;
   if (!members) fail(usage, "'" + service + "'");
   const std::string& name = c.words[3].text;

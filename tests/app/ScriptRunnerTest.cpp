@@ -103,7 +103,8 @@ TEST(ScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"expect events analytics nothing Type=2 1", "expected 1 analytics 'nothing', got 0"},
       {"wait until inactive /Panel 0.5", "expected /Panel inactive within 0.5 s, got active"},
       {"expect events crashes nothing 1",
-       "expected expect events analytics|attribution NAME [KEY=VALUE ...] COUNT, got 'crashes'"},
+       "expected expect events analytics|attribution|links NAME [KEY=VALUE ...] COUNT, got 'crashes'"},
+      {"expect events links https://example.org/ 1", "expected 1 links 'https://example.org/', got 0"},
       // Words that are not UTF-8 show as U+FFFD in the line.
       {"expect text AutomationProbe.label \"\xff\"",
        "expected text \"\uFFFD\" at AutomationProbe.label, got \"start\""},

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonComponents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SectionSettings.h"
+#include "game/play/Level.h"
+#include "game/ui/CommingSoonPopup.h"
+#include "game/ui/Menu.h"
+#include "game/ui/WinPopup.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+using namespace Kaveli::Quarn;
+
+// The real main scene of a returning player, with the win popup opened by hand on a level of our choosing.
+class WinPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
+    ASSERT_NE(run.boot(), nullptr);
+    run.engine().frames(2);
+    menu = Menu::instance.get();
+    ASSERT_NE(menu, nullptr);
+    win = menu->winPopup.get();
+    ASSERT_NE(win, nullptr);
+  }
+  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void openOn(int32_t id) {
+    Level level;
+    level.id = id;
+    win->SetLevel(&level);
+    win->OnOpen();
+  }
+
+  quarn_test::TempDir data;
+  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
+  Menu* menu = nullptr;
+  WinPopup* win = nullptr;
+};
+
+// Past the last shipped level, Next opens the coming-soon popup over the win popup, which stays with its
+// buttons: the player can still go home.
+TEST_F(WinPopupTest, NextWithoutATemplateOpensComingSoonAndTheWinPopupStays) {
+  GameManager& gm = *GameManager::instance;
+  gm.levelDataNormal.Current = 60;
+  gm.levelDataNormal.LastWin = 60;
+  openOn(60);
+  seconds(8);  // past the gift bar's end (a level 61 reaches the gift; nothing unlocks there)
+  ASSERT_TRUE(win->isEnibleClick);
+  CommingSoonPopup* soon = menu->commingSoonPopup.get();
+  ASSERT_NE(soon, nullptr);
+  EXPECT_FALSE(soon->IsOpening());
+
+  win->OnNextLevelButtonClick();
+  seconds(0.5);
+  EXPECT_TRUE(soon->IsOpening());
+  EXPECT_TRUE(win->IsOpening());
+  EXPECT_TRUE(win->isShow);
+  EXPECT_TRUE(win->isEnibleClick);
+  EXPECT_EQ(gm.levelDataNormal.Current, 60);
+  EXPECT_EQ(gm.currentState, GameState::UI);
+
+  win->OnHomeButtonClick();
+  seconds(0.5);
+  EXPECT_FALSE(win->IsOpening());
+}
+
+// A tenth level swaps the portrait instead of turning the calendar: the portrait of the blocks won so far at
+// once, the next one from 5 s on with its caption; a list too short for the next keeps the one it has.
+TEST_F(WinPopupTest, ATenthLevelSwapsThePortrait) {
+  struct Case {
+    int32_t id;
+    size_t avatars;  // ListAvatar cut to this length
+    const char* first;
+    const char* after;
+  };
+  const Case cases[] = {
+      {9, 5, "UI/Results/Portrait0", "UI/Results/Portrait1"},
+      {19, 5, "UI/Results/Portrait1", "UI/Results/Portrait2"},
+      {9, 1, "UI/Results/Portrait0", "UI/Results/Portrait0"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GE(win->ListAvatar.size(), c.avatars);
+    const auto avatars = win->ListAvatar;
+    win->ListAvatar.resize(c.avatars);
+    SectionSettings::HasRate(true);  // no rating question over it
+    openOn(c.id);
+    seconds(0.1);
+    EXPECT_TRUE(win->AvatarImage->object().activeSelf()) << c.id;
+    EXPECT_EQ(win->AvatarImage->sprite.path, c.first) << c.id;
+    seconds(2.6);
+    EXPECT_FALSE(win->calander->object().activeSelf()) << c.id;
+    seconds(2.2);  // 4.9 s
+    EXPECT_FALSE(win->txtNextDrovak->object().activeSelf()) << c.id;
+    EXPECT_EQ(win->AvatarImage->sprite.path, c.first) << c.id;
+    seconds(1.2);  // 6.1 s: faded out, swapped, growing back in
+    EXPECT_TRUE(win->txtNextDrovak->object().activeSelf()) << c.id;
+    EXPECT_EQ(win->AvatarImage->sprite.path, c.after) << c.id;
+    win->ListAvatar = avatars;
+    win->Close();
+    seconds(0.5);
+  }
+}
+
+}  // namespace
