@@ -182,6 +182,22 @@ def unlock_ribbon():
     ] + stars
 
 
+def countdown_ring(fill):
+    """The fail popup's countdown: a thick ring, transparent inside (the popup fills it round as time runs)."""
+    outer, inner, c = 168, 118, 180
+
+    def ring(r_out, r_in, **kw):
+        d = (f"M{c - r_out} {c} A{r_out} {r_out} 0 1 0 {c + r_out} {c} A{r_out} {r_out} 0 1 0 {c - r_out} {c} Z "
+             f"M{c - r_in} {c} A{r_in} {r_in} 0 1 1 {c + r_in} {c} A{r_in} {r_in} 0 1 1 {c - r_in} {c} Z")
+        return path(d, fill_rule="evenodd", **kw)
+
+    return [
+        ring(outer, inner, fill=fill, stroke=darker(fill, 0.45), stroke_width=8),
+        ring(outer - 10, outer - 26, fill=lighter(fill, 0.45), opacity=0.55),
+        ring(inner + 14, inner + 4, fill=darker(fill, 0.15), opacity=0.6),
+    ]
+
+
 def main():
     for n in range(1, 11):
         write(f"UI/Results/CalendarDay{n}", 360, 400, calendar_day(n))
@@ -192,6 +208,8 @@ def main():
     write("UI/Hand", 140, 140, [group(pointing_hand(), transform="translate(70 68) rotate(180) scale(0.8)")],
           "finger down")
     write("UI/Results/UnlockRibbon", 760, 180, unlock_ribbon(), "nine-slice: 190 px left and right")
+    write("UI/Results/CountdownRing", 360, 360, countdown_ring("#ff5d5d"), "filled round by the countdown")
+    write("UI/Results/CountdownBack", 360, 360, countdown_ring("#efe3d0"), "the countdown's empty track")
 
 
 if __name__ == "__main__":
