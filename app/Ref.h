@@ -1,12 +1,15 @@
 #pragma once
 // REFs: how scripts, --set and the transcript name things in the scene.
 //
-//   Type                  the scene's single live component of that type (or, where an object is wanted, its
-//   object) Type.field            the object, component or value that a registered field holds Type.field[i]
-//   an element of a list field; [i] may follow any list along the way Type.a.b.c            deeper members:
-//   fields of records, of referenced components, and, after an object,
+// clang-format off
+//   Type                  the scene's single live component of that type (or, where an object is wanted,
+//                         its object)
+//   Type.field            the object, component or value that a registered field holds
+//   Type.field[i]         an element of a list field; [i] may follow any list along the way
+//   Type.a.b.c            deeper members: fields of records, of referenced components, and, after an object,
 //                         the object's component of the named type
 //   /Canvas/Menu/Play     an object by the path of names from the scene root
+// clang-format on
 //
 // Resolution never changes the scene. Every failure comes back as the text that follows "got" in a failure
 // line.

@@ -1,10 +1,14 @@
 #pragma once
 // Scene callback lists: designer-set lists of calls to registered operations of scene components, run in
-// order when invoked. In content: [{"target": "Stage1/Clip2", "component": "ClipController", "op":
-// "PlayClip"},
-// {"target": "", "component": "LevelController", "op": "SetStage", "arg": 2}]. The "arg" must suit the
-// operation (an integer also serves a float operation). A dead target is skipped; a failing call is logged
-// and the later calls still run.
+// order when invoked. In content:
+//
+// clang-format off
+//   [{"target": "Stage1/Clip2", "component": "ClipController", "op": "PlayClip"},
+//    {"target": "", "component": "LevelController", "op": "SetStage", "arg": 2}]
+// clang-format on
+//
+// The "arg" must suit the operation (an integer also serves a float operation) and fit its parameter. A
+// dead target is skipped; a failing call is logged and the later calls still run.
 
 #include <string>
 #include <vector>

@@ -2,13 +2,18 @@
 // Components: the behaviour attached to scene objects.
 //
 // Lifecycle, for an object active in hierarchy inside a scene:
-//   onCreate   once, when the component enters a live scene (an inactive object's components: on first
-//   activation) onEnable   each time it becomes active-and-enabled onStart    once, at the start phase of the
-//   first frame after its creation, if it is active-and-enabled then onStep     every frame while
-//   active-and-enabled;  onLateStep after tweens, before drawing onDisable  each time it stops being
-//   active-and-enabled (also before destruction) onDestroy  once, at the end of the frame in which it or its
-//   object was destroyed (only if it was created)
-// An exception escaping any hook is caught at the engine's boundary and logged; the frame goes on.
+// clang-format off
+//   onCreate    once, when it enters a live scene (on an inactive object: at the object's first activation)
+//   onEnable    each time it becomes active-and-enabled
+//   onStart     once, in the first frame's start phase after its creation, if it is active-and-enabled then
+//   onStep      every frame while active-and-enabled
+//   onLateStep  every frame while active-and-enabled, after tweens, before drawing
+//   onDisable   each time it stops being active-and-enabled (also before destruction)
+//   onDestroy   once, at the end of the frame in which it or its object was destroyed (only if created)
+// clang-format on
+// Once a component or its object is marked for destruction, nothing enables it again (not even its own
+// onDestroy showing its object). An exception escaping any hook is caught at the engine's boundary and
+// logged; the frame goes on.
 
 #include <string>
 #include <string_view>

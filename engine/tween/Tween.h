@@ -1,28 +1,30 @@
 #pragma once
 // Tweens: values driven from where they are to where they should be over time, bound to a target.
 //
+// clang-format off
 //   TweenSystem& tw = engine::tweens(engine);
 //   tw.moveLocal(obj, {1, 2, 0}, 0.5f).setEase(Ease::OutBack).setDelay(0.2f).onComplete([this] { next(); });
 //   tw.scale(button, 1.1f, 1).setEase(Ease::InOutQuad).setLoops(-1, LoopType::Yoyo);
 //   Sequence s = tw.sequence();
-//   s.append(tw.moveY(notice, 1200, 3)).append(tw.floatTo(...)).appendCallback([obj] { obj->setActive(false);
-//   });
+//   s.append(tw.moveY(notice, 1200, 3))
+//       .append(tw.floatTo(this, [this] { return glow; }, [this](float v) { glow = v; }, 0, 0.5f))
+//       .appendCallback([obj] { obj->setActive(false); });
+// clang-format on
 //
 // Rules every tween follows:
-// - Time is game time (scaled; real time after setUnscaledTime), advanced once per frame in the Tweens phase.
-// A tween made before that phase moves
-//   in the same frame; one made inside a tween callback moves from the next frame on.
+// clang-format off
+// - Time is game time (scaled; real time after setUnscaledTime), advanced once per frame in the Tweens
+//   phase. A tween made before that phase moves in the same frame; one made inside a tween callback moves
+//   from the next frame on.
 // - The delay runs first; the start value is read from the target when the delay has passed, not when the
-// tween
-//   is made.
+//   tween is made.
 // - No ease chosen plays as out-quad. Loops: a count of plays (1 = once) or -1 for endless; restart replays
-// from
-//   the start, yoyo plays back and forth, incremental goes on from where the last play ended.
-// - The target is held through its life token: a tween whose target is destroyed ends silently (no completion
-//   callback). Whether the target is active does not matter.
+//   from the start, yoyo plays back and forth, incremental goes on from where the last play ended.
+// - The target is held through its life token: a tween whose target is destroyed ends silently (no
+//   completion callback). Whether the target is active does not matter.
 // - Callbacks are stored in place (SmallFn); starting a tween allocates nothing once the pool is warm, and
-// the
-//   per-frame path allocates nothing.
+//   the per-frame path allocates nothing.
+// clang-format on
 //
 // A Tween is a small handle (system, slot, generation); it goes stale, harmlessly, when its tween ends.
 

@@ -2,12 +2,14 @@
 // The inside of the tween system (internal to engine/tween): the pool of records, the top-level list in the
 // order tweens were made, and the stepping every kind shares. Where each part lives:
 //
+// clang-format off
 //   TweenPool.cpp       records, chunks and the free list
 //   TweenPlayback.cpp   delays, plays, loops, callbacks and the frame step
 //   TweenSequence.cpp   sequences and their timeline
 //   TweenHandle.cpp     what a Tween handle reads and sets
 //   TweenSystem.cpp     the system as a whole: kill or complete by target, counts, installation
 //   TweenKinds.cpp      the kind table; each family of kinds in its own file
+// clang-format on
 
 #include <cstdint>
 #include <vector>
