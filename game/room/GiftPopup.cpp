@@ -96,6 +96,8 @@ void GiftPopup::OnOpen() {
   isClickReward = false;
   if (Menu* menu = Menu::instance.get()) menu->FadeInPanel(0.5f);
   OpenCommon(true);
+  // The video button reacts from 1 s on, whatever it did in an earlier opening.
+  fx::SetInteractable(buttonVideoAds.get(), false);
 
   TaskUtil::Schedule(
       *this,

@@ -55,6 +55,8 @@ void UnlockPremiumPopup::OnOpen() {
   fx::FadeTo(tw, goContent.get(), 1, 0.25f);
   for (engine::Object* part : {unlockGo.get(), buttonAdsPlay.get(), buttonLoseIt.get()})
     fx::Show(part, false);
+  // The play button reacts from 1 s on, whatever it did in an earlier showing.
+  fx::SetInteractable(buttonAdsPlay.get(), false);
 
   if (const PremiumObj* story = currentPremium) {
     if (auto* name = NameStoryText.get()) name->text = story->GetNamePremium();

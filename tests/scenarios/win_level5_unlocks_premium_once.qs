@@ -71,8 +71,10 @@ expect inactive UnlockPremiumPopup.buttonAdsPlay
 expect inactive UnlockPremiumPopup.buttonLoseIt
 wait 0.55
 expect active UnlockPremiumPopup.buttonAdsPlay
+expect field UnlockPremiumPopup.buttonAdsPlay.Button.interactable false
+wait 0.5
 expect field UnlockPremiumPopup.buttonAdsPlay.Button.interactable true
-wait 3.5
+wait 3
 expect inactive UnlockPremiumPopup.buttonLoseIt
 wait 0.5
 expect active UnlockPremiumPopup.buttonLoseIt
