@@ -214,6 +214,12 @@ def main():
     actor("June", "Characters/June", 10, "June, standing, feet at the object's position.")
     actor("Mochi", "Characters/Mochi", 11, "Mochi the cat, on four paws, facing right.")
     actor("Dog", "Characters/Dog", 11, "The park dog, on four paws, facing right.")
+    # Later chapters bring their own people (tools/art/chapter<N>.py).
+    import chapter2
+    for chapter in (chapter2,):
+        for name, look, comment, actor_comment in chapter.CAST:
+            humans.build(name, look, comment)
+            actor(name, f"Characters/{name}", 10, actor_comment)
     if not held:
         print("note: item pictures missing, Mia's hold overlays left out", file=sys.stderr)
 

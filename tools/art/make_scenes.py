@@ -10,6 +10,7 @@ import json
 
 import ambient
 import chapter1
+import chapter2
 from backgrounds import BACKGROUNDS, H, W
 from props import PROPS
 from svgkit import CONTENT, write
@@ -28,7 +29,7 @@ AMBIENT = {
 }
 
 # Each chapter's own backdrops, moving elements and props live in tools/art/chapter<N>.py.
-CHAPTERS = [chapter1]
+CHAPTERS = [chapter1, chapter2]
 for _chapter in CHAPTERS:
     BACKGROUNDS.update(_chapter.BACKGROUNDS)
     AMBIENT.update(_chapter.AMBIENT)

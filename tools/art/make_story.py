@@ -153,6 +153,11 @@ def main():
         body = draw()
         write(f"Premium/{name}", 480, 640, body)
         write(f"Premium/{name}Home", 240, 320, body, view=(480, 640))
+    # Later chapters draw their introductions in tools/art/chapter<N>.py.
+    import chapter2
+    for chapter in (chapter2,):
+        for name, (w, h, draw) in chapter.INTRO.items():
+            write(name, w, h, draw())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,677 @@
+"""Chapter two, "Neighbours", levels 11 to 20: the people of the town. Two new faces (Leo, the boy from across the
+street, and Rosa, whose dog it is), their backdrops (the cafe terrace, Mr. Bo's allotment, the pavement by the
+park, our street by day, by night and dressed for the party, the town square, Mr. Bo's sitting room, a snow day,
+the rooftops), props, item pictures, the level thumbnails and the chapter's introduction. make_characters.py,
+make_scenes.py, make_items.py, make_levels.py and make_story.py merge these tables into theirs.
+"""
+
+from backgrounds import FLOOR, H, W, baseboard, glow, gradient, planks, rooftops, stripes, window
+from chapter1 import awning, cobbles, sky
+from humans import tone
+from objects import S, glint, rr, turn
+from props import shadow
+from rig import Skeleton
+from svgkit import capsule, circle, darker, ellipse, ellipse_d, group, lighter, path, poly, rect, shaded, \
+    star_points, stroked
+
+# The cast ---------------------------------------------------------------------------------------------------------
+
+LEO_HAIR = tone("#2a1a14", "#0e0604")
+
+
+def leo_hair_front(look):
+    t = LEO_HAIR
+    d = ("M-86 -70 C-96 -150 -40 -178 4 -176 C56 -176 100 -146 88 -70 Q80 -96 70 -108 L58 -92 L50 -116 L34 -98 "
+         "L24 -124 L8 -102 L-6 -128 L-20 -104 L-36 -124 L-46 -100 L-62 -114 Q-78 -96 -86 -70 Z")
+    return (-100, -190, 200, 130), [shaded(d, t["fill"], t["ink"], lighter(t["fill"], 0.25), None, 5, 0, 6)]
+
+
+def leo_shirt(t):
+    return (path("M-60 -70 H60 V-52 H-60 Z", fill="#fff8ee") + path("M-56 -30 H56 V-14 H-56 Z", fill="#fff8ee") +
+            path("M-24 -136 Q0 -118 24 -136", fill="none", stroke=t["dark"], stroke_width=8))
+
+
+LEO = {
+    "skin": tone("#6b4430", "#3a2216"),
+    "hair_colour": "#2a1a14",
+    "brow": "#2a1a14",
+    "iris": "#3a2216",
+    "lip": "#4e1f14",
+    "eye_rx": 15, "eye_ry": 19,
+    "top": tone("#ff7a3d", "#a8431a"),
+    "sleeve": tone("#ff7a3d", "#a8431a"),
+    "forearm": tone("#6b4430", "#3a2216"),
+    "pants": tone("#46b3ff", "#165c9c"),
+    "shoes": tone("#4cd07a", "#1f6e3e"),
+    "hair_front": leo_hair_front,
+    "torso_extra": leo_shirt,
+    "pace": 0.85,
+}
+
+ROSA_HAIR = tone("#d9542e", "#7a2410")
+
+
+def rosa_hair_back(look):
+    t = ROSA_HAIR
+    tail = "M60 -150 Q130 -150 120 -60 Q114 -10 90 10 Q100 -40 84 -80 Q76 -110 60 -120 Z"
+    cap = "M-88 -86 C-98 -176 98 -176 88 -86 L90 -50 Q60 -40 0 -44 Q-60 -40 -90 -50 Z"
+    return (-100, -200, 240, 220), [shaded(tail, t["fill"], t["ink"], t["light"], t["dark"], 5, 8, 6),
+                                    shaded(cap, t["fill"], t["ink"], t["light"], t["dark"], 5, 8, 6)]
+
+
+def rosa_hair_front(look):
+    t = ROSA_HAIR
+    d = ("M-88 -60 C-100 -140 -40 -174 6 -170 C60 -168 100 -132 88 -64 Q70 -120 20 -130 Q-30 -134 -60 -110 "
+         "Q-80 -90 -88 -60 Z")
+    return (-100, -182, 200, 130), [shaded(d, t["fill"], t["ink"], t["light"], t["dark"], 6, 8, 6),
+                                    path("M-50 -146 Q-10 -162 30 -150", fill="none", stroke=lighter(t["fill"], 0.45),
+                                         stroke_width=8, stroke_linecap="round")]
+
+
+def rosa_jacket(t):
+    return (path("M-4 -134 H4 V16 H-4 Z", fill=t["dark"]) + path("M-30 -138 L0 -110 L30 -138 Z", fill="#fff4c2") +
+            "".join(circle(x, -40, 8, fill="#ffcf4a", stroke="#8a6a10", stroke_width=3) for x in (-34, 34)))
+
+
+ROSA = {
+    "skin": tone("#f2c29a", "#b07a52"),
+    "hair_colour": ROSA_HAIR["fill"],
+    "brow": "#8a3418",
+    "iris": "#2e6e4a",
+    "top": tone("#4cae6a", "#1f5e36"),
+    "sleeve": tone("#4cae6a", "#1f5e36"),
+    "forearm": tone("#4cae6a", "#1f5e36"),
+    "cuff_forearm": tone("#3a9458"),
+    "pants": tone("#5a4a6a", "#2e2438"),
+    "shoes": tone("#e0574a", "#7a2020"),
+    "lashes": True,
+    "hair_back": rosa_hair_back,
+    "hair_front": rosa_hair_front,
+    "torso_extra": rosa_jacket,
+}
+
+# name, look, skeleton comment, actor comment
+CAST = [
+    ("Leo", LEO, "Leo, the boy from across the street (nest him at scale 0.72).",
+     "Leo, standing, feet at the object's position; a boy: nest him at scale 0.72."),
+    ("Rosa", ROSA, "Rosa, whose dog it is, in her green jacket.", "Rosa, standing, feet at the object's position."),
+]
+
+
+# Backdrops --------------------------------------------------------------------------------------------------------
+
+
+def house_row(y, palette):
+    out = []
+    for i, (wall, roof) in enumerate(palette):
+        x = -40 + i * 290
+        out += [rect(x, y, 270, 1250 - y, 8, fill=wall),
+                path(f"M{x - 20} {y + 6} L{x + 135} {y - 130} L{x + 290} {y + 6} Z", fill=roof),
+                rect(x + 40, y + 90, 70, 90, 8, fill="#d9f2ff"), rect(x + 160, y + 90, 70, 90, 8, fill="#d9f2ff"),
+                rect(x + 40, y + 280, 70, 90, 8, fill="#d9f2ff"), rect(x + 100, 1250 - 190, 70, 190, 8,
+                                                                        fill=darker(wall, 0.25))]
+    return out
+
+
+def terrace():
+    """Outside the cafe: its front and awning, a potted olive tree, a round table on the pavement."""
+    out = sky("skyTerrace", 700)
+    out += [rooftops(0, 380, 1080, "#c3e4f2")]
+    out += [rect(0, 520, W, 740, fill="#f4d6b4"), stripes(520, 1250, "#efcfaa", 90, 44),
+            rect(90, 760, 460, 420, 16, fill="#8a5230"), rect(110, 780, 420, 380, 10, fill="#ffe9b0"),
+            *[rect(x, 800, 100, 60, 10, fill=c, opacity=0.9) for x, c in ((130, "#ff9b3d"), (250, "#46b3ff"),
+                                                                        (370, "#4cd07a"))],
+            rect(640, 760, 300, 500, 14, fill="#2f6e5e"), rect(660, 780, 260, 460, 10, fill="#d9f2ff", opacity=0.7),
+            *awning(60, 600, 960, "#2f6e5e", "#fff8ee", 8),
+            rect(360, 540, 360, 60, 14, fill="#8a5230"), rect(376, 552, 328, 36, 10, fill="#fff4c2")]
+    out += [rect(0, 1250, W, H - 1250, fill="#d9cbbb")] + cobbles(1250, "#d9cbbb", "#e6dacb")[1:]
+    tree = [rect(960, 1110, 100, 140, 16, fill="#c98a5a"), rect(1002, 900, 16, 220, 8, fill="#8a6a4a"),
+            circle(1010, 860, 90, fill="#8fb86a"), circle(970, 820, 50, fill="#a2c87c")]
+    table = [ellipse(330, 1266, 150, 30, fill="#000000", opacity=0.12), rect(318, 1110, 24, 150, 10, fill="#6b7380"),
+             ellipse(330, 1106, 160, 30, fill="#fff8ee"), ellipse(330, 1100, 160, 26, fill="#ffffff")]
+    return out + tree + table
+
+
+def garden():
+    """Mr. Bo's allotment: a fence, a tool shed, sunflowers, rows of beds in dark soil."""
+    out = sky("skyGarden", 1000)
+    out += [path("M0 880 Q300 780 620 860 T1080 830 V1000 H0 Z", fill="#b6e3a8")]
+    shed = [path("M40 740 L230 620 L420 740 Z", fill="#c95a4a"), rect(60, 740, 340, 520, fill="#d9a46a"),
+            *[rect(x, 750, 8, 510, fill="#c98f58") for x in range(90, 400, 50)],
+            rect(170, 900, 120, 360, 10, fill="#8a5230"), rect(100, 800, 60, 60, 8, fill="#d9f2ff")]
+    fence = [rect(0, 1000, W, 20, fill="#e8d6b8"), rect(0, 1120, W, 20, fill="#e8d6b8")]
+    fence += [path(f"M{x} 1250 V960 L{x + 25} 930 L{x + 50} 960 V1250 Z", fill="#f2e3c8") for x in range(420, W, 80)]
+    flowers = []
+    for x, y in ((520, 860), (700, 820), (900, 880)):
+        flowers += [rect(x - 6, y, 12, 1250 - y, 6, fill="#5a9e50"),
+                    *[ellipse(x + 34 * dx, y + 34 * dy, 24, 24, fill="#ffcf4a") for dx, dy in
+                      ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))],
+                    circle(x, y, 30, fill="#8a5230")]
+    ground = [rect(0, 1250, W, H - 1250, fill="#9fd68a")]
+    ground += [rect(0, y, W, 70, 30, fill="#8a6a4a") for y in (1560, 1820, 2080)]
+    ground += [circle(x, y - 6, 22, fill="#6cb86a") for y in (1560, 1820, 2080) for x in range(80, W, 160)]
+    return out + shed + fence + flowers + ground
+
+
+def sidewalk():
+    """The pavement by the park: railings, trees over them, a bench and a bin; the park's green behind."""
+    out = sky("skySide", 1100)
+    out += [path("M0 860 Q270 760 560 840 T1080 810 V1100 H0 Z", fill="#b6e3a8"),
+            rect(0, 980, W, 280, fill="#a2d894")]
+    out += [rect(x - 14, 700, 28, 560, 12, fill="#a8643a") for x in (160, 620, 980)]
+    out += [circle(x + dx, y, r, fill=c) for x in (160, 620, 980) for dx, y, r, c in
+            ((0, 640, 170, "#7cc47a"), (-60, 600, 100, "#8fd68a"), (70, 700, 110, "#6cb86a"))]
+    railing = [rect(0, 1060, W, 14, fill="#4a4f5a"), rect(0, 1200, W, 14, fill="#4a4f5a")]
+    railing += [rect(x, 1040, 10, 220, 5, fill="#4a4f5a") for x in range(20, W, 60)]
+    bench = [rect(760, 1150, 260, 24, 10, fill="#c98a5a"), rect(760, 1100, 260, 20, 10, fill="#c98a5a"),
+             rect(780, 1170, 16, 80, 6, fill="#6b7380"), rect(984, 1170, 16, 80, 6, fill="#6b7380")]
+    ground = [rect(0, 1250, W, H - 1250, fill="#e3d9cc"), rect(0, 1250, W, 16, fill="#c9bfb2")]
+    ground += [rect(x, 1266, 4, H - 1266, fill="#d6ccbf") for x in range(0, W, 216)]
+    return out + railing + bench + ground
+
+
+STREET_HOUSES = (("#ffd9b8", "#e07a6a"), ("#d9ecf5", "#6a9ac8"), ("#ffe9b0", "#c98a5a"), ("#e6dcff", "#8a6ac8"))
+
+
+def street(mode="day"):
+    """Our street: a row of houses, a lamp post, the pavement and the road. `mode` is "day", "night" (the lights
+    still on), "dark" (the power cut: every window black) or "party" (a warm evening, bunting and lanterns)."""
+    night = mode in ("night", "dark")
+    if night:
+        out = [gradient("skyNight" + mode, "#1c2446", "#3a3f7a"), rect(0, 0, W, 1250, fill=f"url(#skyNight{mode})"),
+               circle(860, 260, 70, fill="#fff4c2", opacity=0.9)]
+    elif mode == "party":
+        out = [gradient("skyDusk", "#ff9b7a", "#ffd9a0"), rect(0, 0, W, 1250, fill="url(#skyDusk)")]
+    else:
+        out = sky("skyStreet", 1250)
+    palette = STREET_HOUSES
+    if night:
+        palette = [(darker(w, 0.55), darker(r, 0.5)) for w, r in palette]
+    out += house_row(640, palette)
+    if mode == "dark":
+        out += [rect(-40 + i * 290 + x, 640 + y, 70, 90, 8, fill="#141a33") for i in range(4)
+                for x, y in ((40, 90), (160, 90), (40, 280))]
+    elif night:
+        out += [rect(-40 + i * 290 + x, 640 + y, 70, 90, 8, fill="#ffd27a") for i in range(4)
+                for x, y in ((40, 90), (160, 90), (40, 280))]
+    lamp = "#3a3f4a" if night else "#4a4f5a"
+    out += [rect(880, 700, 22, 560, 10, fill=lamp), rect(850, 680, 82, 30, 10, fill=lamp),
+            circle(891, 724, 26, fill="#3a3a4a" if mode == "dark" else "#fff4c2")]
+    if mode == "night" or mode == "party":
+        out += [glow("lamp" + mode, "#fff1c2", 0.6), circle(891, 740, 200, fill=f"url(#lamp{mode})")]
+    if mode == "party":
+        for row, y0 in enumerate((520, 600)):
+            out.append(path(f"M0 {y0} Q540 {y0 + 90} 1080 {y0}", fill="none", stroke="#8a5230", stroke_width=4))
+            for i in range(11):
+                x = 30 + i * 100 + row * 50
+                sag = 90 * (1 - ((x - 540) / 540) ** 2) * 0.9
+                c = ("#ff6f91", "#ffd34d", "#46b3ff", "#4cd07a")[(i + row) % 4]
+                out.append(path(f"M{x} {y0 + sag} L{x + 70} {y0 + sag + 2} L{x + 35} {y0 + sag + 70} Z", fill=c))
+    pave = darker("#d9cbbb", 0.5) if night else "#d9cbbb"
+    road = darker("#a8a3b0", 0.5) if night else "#a8a3b0"
+    out += [rect(0, 1250, W, 300, fill=pave), rect(0, 1250, W, 14, fill=darker(pave, 0.1)),
+            *[rect(x, 1264, 4, 286, fill=darker(pave, 0.06)) for x in range(0, W, 180)],
+            rect(0, 1550, W, H - 1550, fill=road), rect(0, 1550, W, 18, fill=darker(road, 0.15)),
+            *[rect(x, 1900, 140, 18, 9, fill="#f2f0f4", opacity=0.5 if night else 0.9) for x in range(40, W, 260)]]
+    if mode == "dark":
+        out.append(rect(0, 0, W, H, fill="#0c1030", opacity=0.3))
+    return out
+
+
+def square():
+    """The town square on contest day: the town hall, a banner, the fountain in the middle, flags."""
+    out = sky("skySquare", 900)
+    hall = [rect(200, 420, 680, 840, 10, fill="#f2e3c8"), path("M170 430 L540 250 L910 430 Z", fill="#c95a4a"),
+            circle(540, 360, 50, fill="#fff8ee"), path("M540 360 V330 M540 360 L560 372", stroke="#8a5230",
+                                                      stroke_width=6, stroke_linecap="round"),
+            *[rect(x, 540, 70, 260, 30, fill="#d9f2ff") for x in (260, 400, 610, 750)],
+            rect(470, 1000, 140, 260, 60, fill="#8a5230")]
+    banner = [path("M150 860 Q540 920 930 860 L930 960 Q540 1020 150 960 Z", fill="#ff6f91"),
+              path("M150 860 Q540 920 930 860", fill="none", stroke="#fff8ee", stroke_width=8),
+              *[circle(x, 935 + 30 * (1 - ((x - 540) / 400) ** 2), 16, fill="#fff8ee") for x in range(250, 900, 110)]]
+    side = [rect(0, 600, 200, 660, fill="#d9ecf5"), rect(880, 600, 200, 660, fill="#ffe9b0"),
+            *[rect(x, 680, 60, 80, 8, fill="#ffffff") for x in (40, 120, 920, 1000)]]
+    ground = [rect(0, 1250, W, H - 1250, fill="#e6d6c2")] + cobbles(1250, "#e6d6c2", "#efe3d3")[1:]
+    fountain = [ellipse(540, 1330, 300, 60, fill="#8fb8d8"), ellipse(540, 1320, 300, 50, fill="#b8e0f5"),
+                rect(240, 1320, 600, 60, 20, fill="#c9c0b8"), rect(510, 1160, 60, 170, 16, fill="#c9c0b8"),
+                ellipse(540, 1160, 110, 24, fill="#c9c0b8")]
+    return out + side + hall + banner + ground + fountain
+
+
+BACKGROUNDS = {"Terrace": terrace, "Garden": garden, "Sidewalk": sidewalk, "Street": street, "Square": square}
+
+AMBIENT = {
+    "Terrace": ("Ambient/Clouds", (540, 200)),
+    "Garden": ("Ambient/Butterflies", (700, 1000)),
+    "Sidewalk": ("Ambient/Clouds", (540, 330)),
+    "Street": ("Ambient/Clouds", (540, 250)),
+    "Square": ("Ambient/Fountain", (540, 1150)),
+}
+
+
+def butterflies():
+    sk = Skeleton("Ambient/Butterflies", "Two butterflies fluttering over a garden, wings beating.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    for i, (x, y, c) in enumerate(((-160, 0, "#ff9cc4"), (120, 90, "#ffcf4a"))):
+        sk.bone(f"fly{i}", "root", x=x, y=y)
+        for side, s in (("L", -1), ("R", 1)):
+            sk.bone(f"wing{i}{side}", f"fly{i}")
+            wing = [ellipse(s * 16, -10, 16, 20, fill=c), ellipse(s * 12, 14, 10, 12, fill=darker(c, 0.1))]
+            sk.part(f"w{i}{side}", f"Ambient/Wing{i}{side}", (-34, -32, 68, 60), wing)
+            sk.slot(f"w{i}{side}", f"wing{i}{side}", f"w{i}{side}")
+        sk.part(f"body{i}", "Ambient/ButterflyBody", (-5, -18, 10, 36), [rect(-4, -16, 8, 32, 4, fill="#3a2a22")])
+        sk.slot(f"body{i}", f"fly{i}", f"body{i}")
+    a = sk.anim("loop", 8.0)
+    a.move("fly0", (0, 0, 0), (2, 80, 60), (4, 160, -20), (6, 60, -60), (8, 0, 0))
+    a.move("fly1", (0, 0, 0), (2, -90, -40), (4, -140, 40), (6, -40, 70), (8, 0, 0))
+    for i in range(2):
+        for side in ("L", "R"):
+            keys = []
+            for k in range(33):
+                keys.append((k * 0.25, 1 if k % 2 == 0 else 0.25, 1))
+            a.scale(f"wing{i}{side}", *keys)
+    sk.save()
+
+
+def fountain():
+    sk = Skeleton("Ambient/Fountain", "The fountain's jets rising and falling, with drops sparkling in the sun.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    for i, (x, rot) in enumerate(((-50, 30), (0, 0), (50, -30))):
+        sk.bone(f"jet{i}", "root", x=x, rotation=rot)
+        jet = [path("M-10 0 Q-14 -90 0 -160 Q14 -90 10 0 Z", fill="#d9f2ff", opacity=0.85),
+               circle(0, -160, 12, fill="#ffffff", opacity=0.9)]
+        sk.part(f"jet{i}", "Ambient/Jet", (-16, -176, 32, 178), jet)
+        sk.slot(f"jet{i}", f"jet{i}", f"jet{i}")
+    a = sk.anim("loop", 3.0)
+    for i in range(3):
+        o = i * 0.5
+        a.scale(f"jet{i}", (0, 1, 0.8 + 0.1 * i), (1.5 - o * 0.3, 1, 1.1), (3, 1, 0.8 + 0.1 * i))
+    sk.save()
+
+
+AMBIENT_BUILDERS = [butterflies, fountain]
+
+
+# Props ------------------------------------------------------------------------------------------------------------
+
+
+def newspaper():
+    lines = "".join(rect(30 + (i % 2) * 90, 40 + (i // 2) * 22, 70, 8, 4, fill="#b9b0a6") for i in range(12))
+    return (200, 200), [S("M10 30 L110 20 L190 30 V180 L110 170 L10 180 Z", "#f7f2ea", "#7d756e", 3, 5, 5,
+                          lines + path("M110 20 V170", stroke="#d9d2c8", stroke_width=4)),
+                        rect(30, 38, 70, 20, 4, fill="#4a4f5a")]
+
+
+def glasses():
+    ink = "#4a2e1c"
+    return (140, 60), [circle(36, 30, 24, fill="#d9f2ff", opacity=0.5, stroke=ink, stroke_width=7),
+                       circle(104, 30, 24, fill="#d9f2ff", opacity=0.5, stroke=ink, stroke_width=7),
+                       path("M60 28 Q70 20 80 28", fill="none", stroke=ink, stroke_width=6),
+                       path("M22 18 Q30 12 38 14 M90 18 Q98 12 106 14", fill="none", stroke="#ffffff", stroke_width=4)]
+
+
+def sun_spot():
+    return (120, 120), [glow("sunSpot", "#fff4c2", 1.0), circle(60, 60, 60, fill="url(#sunSpot)"),
+                        circle(60, 60, 14, fill="#ffffff")]
+
+
+def frost():
+    flake = lambda x, y, r: stroked(f"M{x - r} {y} H{x + r} M{x} {y - r} V{y + r} M{x - r * 0.7} {y - r * 0.7} "
+                                    f"L{x + r * 0.7} {y + r * 0.7} M{x + r * 0.7} {y - r * 0.7} L{x - r * 0.7} "
+                                    f"{y + r * 0.7}", "#e6f5ff", 6, "#5b86a6", 2)
+    return (220, 160), [flake(40, 60, 26), flake(120, 40, 20), flake(180, 90, 28), flake(90, 120, 18)]
+
+
+def tomato(cx=30, cy=32, r=24):
+    return [S(ellipse_d(cx, cy, r, r * 0.9), "#ff5d4a", "#8e2020", 3, 4, 4),
+            path(f"M{cx - 10} {cy - r * 0.8} L{cx} {cy - r * 0.6} L{cx + 10} {cy - r * 0.8}", fill="none",
+                 stroke="#2e9e55", stroke_width=5, stroke_linecap="round"),
+            ellipse(cx - r * 0.35, cy - r * 0.3, r * 0.22, r * 0.14, fill="#ffffff", opacity=0.6)]
+
+
+def tomato_plant(droopy=False):
+    stem = "#4aa866"
+    if droopy:
+        leaves = [S(f"M120 {y} Q{120 + s * 70} {y + 30} {120 + s * 80} {y + 80} Q{120 + s * 40} {y + 50} 120 {y + 12} Z",
+                    "#8aa85a", "#3e5a22", 2, 3, 4) for y, s in ((140, 1), (180, -1), (230, 1))]
+        return (240, 360), [shadow(120, 346, 90), rect(40, 300, 160, 50, 14, fill="#8a6a4a"),
+                            stroked("M120 310 Q110 220 150 160 Q170 130 190 150", "#6e8a4a", 10, "#3e5a22", 3),
+                            *leaves, *[group(tomato(), transform=f"translate({x} {y}) scale(0.7)")
+                                       for x, y in ((150, 200), (170, 240))]]
+    leaves = [S(f"M120 {y} Q{120 + s * 70} {y - 20} {120 + s * 90} {y - 50} Q{120 + s * 50} {y + 10} 120 {y + 12} Z",
+                "#4cd07a", "#1f6e3e", 2, 3, 4) for y, s in ((120, 1), (170, -1), (220, 1), (80, -1))]
+    return (240, 360), [shadow(120, 346, 90), rect(40, 300, 160, 50, 14, fill="#8a6a4a"),
+                        stroked("M120 310 V40", stem, 10, "#1f6e3e", 3),
+                        stroked("M70 320 V30 M170 320 V30", "#c98a55", 6, "#6e3f1c", 2),
+                        *leaves, *[group(tomato(), transform=f"translate({x} {y})")
+                                   for x, y in ((60, 90), (130, 140), (70, 200), (140, 60))]]
+
+
+def tomatoes():
+    return (120, 70), [g for x in (0, 50) for g in [group(tomato(), transform=f"translate({x} 6)")]] + [
+        group(tomato(), transform="translate(25 -8) scale(0.9)")]
+
+
+def splat(colour="#ff5d4a"):
+    return (200, 120), [path("M30 90 Q10 60 50 60 Q60 20 100 44 Q130 10 150 50 Q200 40 180 80 Q210 100 170 110 "
+                             "Q100 124 30 90 Z", fill=colour, stroke=darker(colour, 0.5), stroke_width=5),
+                        *[circle(x, y, r, fill=colour, stroke=darker(colour, 0.5), stroke_width=4)
+                          for x, y, r in ((20, 30, 10), (190, 30, 8), (100, 12, 6))]]
+
+
+def crow(flying=False):
+    ink = "#1d1a26"
+    body = [S("M30 120 Q20 70 70 60 Q120 56 150 90 L200 96 L150 110 Q120 150 70 150 Q40 148 30 120 Z", "#3a3648",
+              ink, 3, 5, 5),
+            S("M150 80 Q176 70 196 90 L176 100 Z", "#ffb020", "#8a5a10", 1, 2, 3),
+            circle(150, 84, 7, fill="#ffffff"), circle(152, 84, 3, fill=ink)]
+    if flying:
+        wing = S("M70 90 Q40 10 120 20 Q110 60 110 96 Z", "#4a4658", ink, 3, 5, 5)
+    else:
+        wing = S("M60 90 Q90 70 130 100 Q100 130 60 120 Z", "#4a4658", ink, 3, 5, 5)
+        body += [stroked("M80 150 V176 M110 150 V176", "#ffb020", 5, "#8a5a10", 2)]
+    return (220, 190), body + [wing]
+
+
+def scarecrow():
+    return (260, 460), [shadow(130, 446, 70),
+                        stroked("M130 440 V120 M30 200 H230", "#a8643a", 14, "#5a2c12", 4),
+                        S("M70 180 H190 L210 330 H50 Z", "#46b3ff", "#165c9c",
+                          extra="".join(rect(60 + 40 * i, 200, 20, 130, 0, fill="#ff9b3d", opacity=0.5)
+                                        for i in range(4))),
+                        *[stroked(f"M{x} 200 l{d} 30", "#f2cf7a", 6) for x, d in ((40, -10), (220, 10))],
+                        S(ellipse_d(130, 110, 50, 54), "#f7db8f", "#8a6a20"),
+                        circle(112, 104, 8, fill="#3a2a22"), circle(148, 104, 8, fill="#3a2a22"),
+                        path("M110 130 Q130 142 150 130", fill="none", stroke="#3a2a22", stroke_width=5),
+                        S("M60 70 Q130 40 200 70 L180 78 Q130 60 80 78 Z", "#c98a55", "#6e3f1c", 2, 3, 5),
+                        S("M96 64 Q130 -10 164 64 Z", "#c98a55", "#6e3f1c")]
+
+
+def water_jet():
+    return (420, 200), [path("M0 90 Q200 30 420 120 L420 180 Q200 90 0 110 Z", fill="#8fd3ff", opacity=0.85,
+                             stroke="#3d8fd1", stroke_width=4),
+                        *[circle(x, y, r, fill="#d9f2ff", stroke="#3d8fd1", stroke_width=3)
+                          for x, y, r in ((390, 90, 12), (410, 190, 10), (360, 196, 8))]]
+
+
+def drops():
+    return (160, 160), [path(f"M{x} {y} q-12 20 -12 30 a12 12 0 0 0 24 0 q0 -10 -12 -30 Z", fill="#8fd3ff",
+                             stroke="#3d8fd1", stroke_width=3) for x, y in ((40, 20), (90, 60), (130, 10), (60, 100))]
+
+
+def lemonade_stand():
+    return (420, 420), [shadow(210, 406, 190),
+                        rect(40, 120, 20, 280, 8, fill="#c98a55"), rect(360, 120, 20, 280, 8, fill="#c98a55"),
+                        *awning(20, 40, 380, "#ffd34d", "#fff8ee", 6),
+                        S(rr(20, 250, 380, 150, 14), "#ffe9b0", "#a87a10",
+                          extra=rect(20, 300, 380, 30, 0, fill="#ffd34d")),
+                        S(rr(10, 236, 400, 24, 10), "#c98a55", "#6e3f1c", 2, 3, 5)]
+
+
+def jug():
+    return (140, 170), [S("M30 40 H110 L120 150 Q120 162 108 162 H32 Q20 162 20 150 Z", "#fff4a0", "#a8941a",
+                          extra=rect(20, 40, 100, 30, 0, fill="#ffffff", opacity=0.5) +
+                          "".join(circle(x, y, 12, fill="#ffe34d", stroke="#c9a81a", stroke_width=3)
+                                  for x, y in ((50, 110), (86, 130)))),
+                        stroked("M110 60 Q140 70 136 100 Q132 124 114 124", "#e6f5ff", 9, "#5b86a6", 3),
+                        S("M26 40 Q20 26 36 22 H104 Q118 26 114 40 Z", "#e6f5ff", "#5b86a6", 2, 3, 4)]
+
+
+def sign():
+    lemon = [S(ellipse_d(60, 70, 36, 28), "#ffe34d", "#a8941a", 3, 4, 5),
+             path("M60 48 V92 M40 56 L80 84 M40 84 L80 56", stroke="#fff8c2", stroke_width=4)]
+    cup = [S("M110 44 H170 L160 110 H120 Z", "#fff8ee", "#9a8a7a", 2, 3, 5), rect(116, 58, 50, 30, 0, fill="#fff4a0"),
+           stroked("M150 30 L160 10", "#ff6f91", 6)]
+    return (240, 180), [stroked("M120 170 V120", "#8a5230", 12, "#4f2a14", 3),
+                        S(rr(10, 10, 220, 130, 18), "#fff8ee", "#8a5230", extra=rect(10, 110, 220, 30, 0,
+                                                                                     fill="#ff9b3d")),
+                        *lemon, *cup, path(poly(star_points(200, 40, 16, 7)), fill="#ffcf4a", stroke="#a86a00",
+                                           stroke_width=3)]
+
+
+def poster():
+    dog_face = [S(ellipse_d(100, 92, 44, 40), "#e0a45a", "#7a4a1a", 3, 4, 5),
+                S(ellipse_d(62, 80, 14, 26), "#8a5230", "#4f2a14", 2, 3, 4),
+                S(ellipse_d(138, 80, 14, 26), "#8a5230", "#4f2a14", 2, 3, 4),
+                circle(86, 84, 7, fill="#3a2a22"), circle(114, 84, 7, fill="#3a2a22"),
+                ellipse(100, 104, 10, 7, fill="#3a2a22")]
+    return (200, 260), [S(rr(10, 10, 180, 240, 10), "#fff8ee", "#9a8a7a"),
+                        rect(30, 30, 140, 120, 8, fill="#d9f2ff"), *dog_face,
+                        path(poly([(60, 176), (100, 160), (140, 176)], close=False), fill="none", stroke="#ff5d5d",
+                             stroke_width=8, stroke_linecap="round"),
+                        rect(40, 196, 120, 10, 5, fill="#b9b0a6"), rect(40, 216, 90, 10, 5, fill="#b9b0a6"),
+                        circle(100, 16, 8, fill="#ff5d5d")]
+
+
+def pumpkin():
+    ridges = "".join(path(f"M{x} 40 Q{x + (x - 150) * 0.3} 130 {x} 220", fill="none", stroke="#c9641a", stroke_width=6)
+                     for x in (90, 130, 170, 210))
+    return (300, 260), [shadow(150, 244, 130, 14),
+                        S("M40 140 Q40 40 150 40 Q260 40 260 140 Q260 240 150 240 Q40 240 40 140 Z", "#ff9b3d",
+                          "#a8561a", 6, 10, 6, ridges),
+                        S("M138 44 Q136 10 160 4 L166 14 Q150 20 154 46 Z", "#6e8a4a", "#3e5a22", 2, 3, 4),
+                        glint(90, 80, 40, 14, -40)]
+
+
+def wheelbarrow():
+    return (360, 240), [shadow(180, 228, 150),
+                        stroked("M80 130 L20 200 M240 140 L340 90", "#8a5230", 12, "#4f2a14", 3),
+                        S("M60 80 H280 L250 170 H100 Z", "#4cd07a", "#1f6e3e"),
+                        S(ellipse_d(160, 196, 30, 30), "#4a4f5a", "#22262c", 3, 4, 6),
+                        circle(160, 196, 8, fill="#9aa6b0")]
+
+
+def skateboard():
+    return (300, 90), [shadow(150, 80, 120, 8), S(rr(10, 20, 280, 30, 15), "#ff6f91", "#a83a5e"),
+                       *[S(ellipse_d(x, 62, 14, 14), "#fff4c2", "#8a6a10", 2, 3, 4) for x in (60, 240)]]
+
+
+def ribbon():
+    return (140, 220), [S("M50 100 L30 210 L60 190 L80 214 L90 110 Z", "#46b3ff", "#165c9c", 2, 3, 5),
+                        S("M90 100 L110 210 L80 190 L60 214 L50 110 Z", "#1f7fd1", "#0e3a66", 2, 3, 5),
+                        S(ellipse_d(70, 70, 60, 60), "#46b3ff", "#165c9c",
+                          extra=circle(70, 70, 40, fill="#8fd0ff")),
+                        path(poly(star_points(70, 70, 28, 12)), fill="#ffd34d", stroke="#a86a00", stroke_width=4,
+                             stroke_linejoin="round")]
+
+
+PROPS = {
+    "Newspaper": newspaper, "Glasses": glasses, "SunSpot": sun_spot, "Frost": frost,
+    "TomatoPlant": tomato_plant, "TomatoPlantDroopy": lambda: tomato_plant(True), "Tomatoes": tomatoes,
+    "SplatTomato": splat, "Crow": crow, "CrowFlying": lambda: crow(True), "Scarecrow": scarecrow,
+    "WaterJet": water_jet, "Drops": drops, "LemonadeStand": lemonade_stand, "Jug": jug, "Sign": sign,
+    "Poster": poster, "Pumpkin": pumpkin, "SplatPumpkin": lambda: splat("#ff9b3d"), "Wheelbarrow": wheelbarrow,
+    "Skateboard": skateboard, "Ribbon": ribbon,
+}
+
+
+# Items (and hand-held props) --------------------------------------------------------------------------------------
+
+
+def mirror():
+    return [S(ellipse_d(120, 96, 70, 80), "#c98a55", "#6e3f1c"),
+            S(ellipse_d(120, 96, 54, 64), "#d9f2ff", "#5b86a6", 0, 0, 4,
+              path("M90 60 L130 40 M86 90 L150 50", stroke="#ffffff", stroke_width=10, opacity=0.7)),
+            S(rr(108, 170, 24, 60, 10), "#c98a55", "#6e3f1c")]
+
+
+def magnifier():
+    return [turn(-40, [S(rr(110, 150, 22, 80, 10), "#8a5230", "#4f2a14"),
+                       S(ellipse_d(121, 96, 62, 62), "#4a4f5a", "#22262c"),
+                       S(ellipse_d(121, 96, 48, 48), "#d9f2ff", "#5b86a6", 0, 0, 3,
+                         path("M96 76 Q110 60 130 62", fill="none", stroke="#ffffff", stroke_width=8))])]
+
+
+def kettle():
+    return [stroked("M70 70 Q120 20 170 70", "#4a4f5a", 12, "#22262c", 3),
+            S("M50 200 Q30 110 120 90 Q210 110 190 200 Z", "#ff5d5d", "#8e2626",
+              extra=path("M50 170 H190", stroke="#ffffff", stroke_width=8, opacity=0.5)),
+            S("M186 150 L226 110 L232 122 L200 172 Z", "#ff5d5d", "#8e2626", 2, 3, 5),
+            S(ellipse_d(120, 92, 20, 10), "#4a4f5a", "#22262c", 2, 3, 4),
+            stroked("M226 90 Q216 70 228 52", "#ffffff", 6), glint(80, 130, 30, 10, -40)]
+
+
+def ice_cubes():
+    cube = lambda x, y: [S(rr(x, y, 70, 70, 14), "#d9f2ff", "#5b86a6", 3, 5, 5,
+                           path(f"M{x + 14} {y + 20} L{x + 30} {y + 12}", stroke="#ffffff", stroke_width=8))]
+    return cube(40, 120) + cube(120, 130) + cube(80, 50)
+
+
+def watering_can():
+    return [stroked("M150 110 L214 60", "#46b3ff", 14, "#165c9c", 4),
+            S(ellipse_d(218, 58, 16, 10), "#8fd0ff", "#165c9c", 2, 3, 4),
+            S("M40 100 Q40 80 60 80 H150 Q170 80 170 100 V190 Q170 206 154 206 H56 Q40 206 40 190 Z", "#46b3ff",
+              "#165c9c", extra=rect(40, 150, 130, 20, 0, fill="#1f7fd1")),
+            stroked("M60 80 Q100 20 150 80", "#46b3ff", 12, "#165c9c", 4), glint(66, 120, 12, 40, 0, 0.6)]
+
+
+def hose():
+    return [stroked("M30 200 Q20 140 80 130 Q140 120 120 70 Q100 30 150 30 L200 40", "#4cd07a", 16, "#1f6e3e", 4),
+            S(rr(190, 26, 40, 26, 8), "#ffcf4a", "#8a6a10", 2, 3, 4),
+            path("M232 30 l10 -10 M234 40 h14 M232 50 l10 10", stroke="#3d8fd1", stroke_width=5,
+                 stroke_linecap="round")]
+
+
+def scarecrow_item():
+    _, body = scarecrow()
+    return [group(body, transform="translate(50 6) scale(0.5)")]
+
+
+def bread_item():
+    from props import bread
+    _, body = bread()
+    return [group(body, transform="translate(10 50) scale(1.05)")]
+
+
+def sign_item():
+    _, body = sign()
+    return [group(body, transform="translate(10 30) scale(0.92)")]
+
+
+def trumpet():
+    return [turn(-15, [S("M30 110 H150 V130 H30 Z", "#ffd34d", "#a86a00", 2, 3, 5),
+                       S("M150 120 L220 70 V170 Z", "#ffd34d", "#a86a00"),
+                       S(ellipse_d(220, 120, 12, 50), "#f0a400", "#a86a00", 2, 3, 4),
+                       *[S(rr(x, 88, 14, 24, 6), "#ffe680", "#a86a00", 1, 2, 3) for x in (70, 94, 118)],
+                       S(rr(16, 108, 20, 24, 6), "#f0a400", "#a86a00", 1, 2, 3)])]
+
+
+def poster_item():
+    _, body = poster()
+    return [group(body, transform="translate(30 10) scale(0.85)")]
+
+
+def whistle():
+    return [stroked("M60 60 Q40 110 80 130", "#ff5d5d", 6, "#8e2626", 2),
+            S("M70 110 H170 Q200 110 200 150 Q200 190 160 190 Q120 190 120 150 H70 Z", "#c9d3dc", "#5b6670"),
+            S(ellipse_d(160, 150, 16, 16), "#4a4f5a", "#22262c", 2, 3, 4),
+            path("M40 90 l-16 -10 M36 116 h-20 M40 140 l-16 10", stroke="#ffcf4a", stroke_width=6,
+                 stroke_linecap="round")]
+
+
+def wheelbarrow_item():
+    _, body = wheelbarrow()
+    return [group(body, transform="translate(0 30) scale(0.66)")]
+
+
+def skateboard_item():
+    _, body = skateboard()
+    return [turn(-20, [group(body, transform="translate(0 90) scale(0.8)")])]
+
+
+def pumpkin_item():
+    _, body = pumpkin()
+    return [group(body, transform="translate(0 10) scale(0.8)")]
+
+
+OBJECTS = {
+    "Mirror": (mirror, 150),
+    "Magnifier": (magnifier, 140),
+    "Kettle": (kettle, 150),
+    "IceCubes": (ice_cubes, 110),
+    "WateringCan": (watering_can, 170),
+    "Hose": (hose, 180),
+    "Scarecrow": (scarecrow_item, None),
+    "Bread": (bread_item, None),
+    "Sign": (sign_item, None),
+    "Trumpet": (trumpet, 140),
+    "Poster": (poster_item, None),
+    "Whistle": (whistle, 90),
+    "Wheelbarrow": (wheelbarrow_item, None),
+    "Skateboard": (skateboard_item, None),
+}
+
+
+# The chapter's introduction: the street where the neighbours live, June waving, a basket of welcome gifts --------
+
+
+def bust(look, face, hair_back=None, hair_front=None, glasses=None):
+    """Head and shoulders of one of the cast from their skeleton's parts, standing on (0, 0) at the hip line."""
+    import humans
+    head_at = f"translate(0 {-humans.NECK_Y - humans.HEAD_Y})"
+    parts = []
+    if hair_back:
+        parts.append(group(hair_back(look)[1], transform=head_at))
+    parts.append(group(humans.torso(look)[1]))
+    top = humans.head(look)[1] + humans.faces(look)[face]
+    if glasses:
+        top += glasses(look)[1]
+    if hair_front:
+        top += hair_front(look)[1]
+    parts.append(group(top, transform=head_at))
+    return parts
+
+
+def intro_background():
+    """Our street on a sunny morning, a neighbour's window box and bunting from the last street party."""
+    return [group(street("day"), transform="translate(0 -200)"),
+            *[circle(x, 1480, 22, fill=c) for x, c in ((120, "#ff6f91"), (170, "#ffd34d"), (220, "#ff9cc4"))]]
+
+
+def intro_neighbours():
+    import make_characters as cast
+    june = bust(cast.JUNE, "happy", cast.june_hair_back, cast.june_hair_front)
+    bo = bust(cast.MR_BO, "happy", None, cast.bo_hair_front, cast.bo_glasses)
+    clip = '<clipPath id="disc2"><circle cx="200" cy="200" r="190"/></clipPath>'
+    return [clip, group([circle(200, 200, 190, fill="#d9f2ff"),
+                         group(bo, transform="translate(125 400) scale(0.95)"),
+                         group(june, transform="translate(285 420) scale(0.95)")], clip_path="url(#disc2)"),
+            circle(200, 200, 186, fill="none", stroke="#46b3ff", stroke_width=10)]
+
+
+def intro_gifts():
+    """A basket of welcome gifts from the neighbours: flowers, a cake, tomatoes from the allotment."""
+    import objects
+    from chapter1 import bike_basket
+    _, basket = bike_basket()
+    return [ellipse(250, 284, 200, 14, fill="#000000", opacity=0.2),
+            group(objects.flowers(), transform="translate(80 -30) scale(1.0)"),
+            group(objects.cake(), transform="translate(210 10) scale(0.8)"),
+            group(tomatoes()[1], transform="translate(180 120) scale(1.1)"),
+            group(basket, transform="translate(85 160) scale(2.2 1.3)")]
+
+
+INTRO = {
+    "Intro/Chapter2Background": (1080, 1920, intro_background),
+    "Intro/Chapter2Item1": (400, 400, intro_neighbours),
+    "Intro/Chapter2Item2": (500, 300, intro_gifts),
+}
+
+
+# Level thumbnails: each takes make_levels' thumbnail(backdrop, (x, y, size), [(drawing, x, y, scale)]) ---------
+
+def _thumbs():
+    return {
+        11: lambda t: t(terrace(), (120, 820, 600), [(newspaper()[1], 40, 40, 0.5), (glasses()[1], 110, 30, 0.6),
+                                                      (mirror(), 120, 100, 0.4)]),
+        12: lambda t: t(garden(), (380, 760, 600), [(tomato_plant()[1], 10, 20, 0.45), (crow()[1], 110, 90, 0.45)]),
+        13: lambda t: t(sidewalk(), (240, 760, 600), [(lemonade_stand()[1], 10, 40, 0.4),
+                                                       (jug()[1], 120, 60, 0.5)]),
+        14: lambda t: t(street(), (480, 760, 600), [(poster()[1], 20, 20, 0.55), (whistle(), 110, 110, 0.35)]),
+        15: lambda t: t(square(), (240, 820, 600), [(pumpkin()[1], 20, 60, 0.5), (ribbon()[1], 130, 30, 0.5)]),
+    }
+
+
+THUMBNAILS = _thumbs()
