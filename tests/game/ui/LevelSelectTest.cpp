@@ -70,6 +70,8 @@ class ContentCopy {
     fs::remove(dir_.path() / "LevelNormal" / (removedLevel + ".json"));
   }
   std::string root() const { return dir_.str(); }
+  // Takes one more file out of the copy (a path under the content root).
+  void remove(const std::string& relative) { fs::remove(dir_.path() / relative); }
 
  private:
   quarn_test::TempDir dir_{"content"};
@@ -112,6 +114,7 @@ TEST(LevelSelect, TheCurrentLevelPulsesEvenWhenWonAndReachedLevelsShowTheirPictu
 
 TEST(LevelSelect, AFifthPageHoldsTheLevelPastFortyAndAMissingTemplateOpensComingSoon) {
   ContentCopy content(41, "Level2");
+  content.remove("ImageLevel/12.svg");
   LevelSelectRun run(content.root(), R"({"LastProcessing":40,"Current":40,"LastWin":39,"Count":41})");
   run.open();
   LevelPopup& popup = run.popup();
