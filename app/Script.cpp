@@ -90,7 +90,7 @@ bool loadScript(const std::string& file, Script& out, std::string& error) {
 std::string quoteWord(const std::string& text) {
   bool plain = !text.empty();
   for (char c : text)
-    if (c == ' ' || c == '\t' || c == '"' || c == '#' || c == '\\') plain = false;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '"' || c == '#' || c == '\\') plain = false;
   if (plain) return text;
   std::string q = "\"";
   for (char c : text) {

@@ -30,7 +30,8 @@ bool splitLine(const std::string& line, std::vector<Word>& words, std::string& e
 bool parseScript(const std::string& file, const std::string& text, Script& out, std::string& error);
 bool loadScript(const std::string& file, Script& out, std::string& error);
 
-// Quotes a word for writing into a script when it needs it.
+// Quotes a word for writing into a script when it needs it: one that holds a blank (a carriage return too,
+// which splitLine takes for one), a quote, a "#" or a backslash.
 std::string quoteWord(const std::string& text);
 
 }  // namespace quarn_app
