@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
 #include "game/play/Level.h"
 #include "game/ui/CommingSoonPopup.h"
+#include "game/ui/FailPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/WinPopup.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -15,8 +18,9 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-// The real main scene of a returning player, with the win popup opened by hand on a level of our choosing.
-class WinPopupTest : public ::testing::Test {
+// The real main scene of a returning player, with the result popups opened by hand (the win popup on a level
+// of our choosing).
+class ResultPopupsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
@@ -35,6 +39,13 @@ class WinPopupTest : public ::testing::Test {
     win->OnOpen();
   }
 
+  // Some effect source of the sound controller is playing this clip now.
+  static bool Playing(const std::string& clip) {
+    for (const auto& source : SoundController::instance->EffectSources())
+      if (source && source->isPlaying() && source->clip.path == clip) return true;
+    return false;
+  }
+
   quarn_test::TempDir data;
   quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
@@ -43,7 +54,7 @@ class WinPopupTest : public ::testing::Test {
 
 // Past the last shipped level, Next opens the coming-soon popup over the win popup, which stays with its
 // buttons: the player can still go home.
-TEST_F(WinPopupTest, NextWithoutATemplateOpensComingSoonAndTheWinPopupStays) {
+TEST_F(ResultPopupsTest, NextWithoutATemplateOpensComingSoonAndTheWinPopupStays) {
   GameManager& gm = *GameManager::instance;
   gm.levelDataNormal.Current = 60;
   gm.levelDataNormal.LastWin = 60;
@@ -70,7 +81,7 @@ TEST_F(WinPopupTest, NextWithoutATemplateOpensComingSoonAndTheWinPopupStays) {
 
 // A tenth level swaps the portrait instead of turning the calendar: the portrait of the blocks won so far at
 // once, the next one from 5 s on with its caption; a list too short for the next keeps the one it has.
-TEST_F(WinPopupTest, ATenthLevelSwapsThePortrait) {
+TEST_F(ResultPopupsTest, ATenthLevelSwapsThePortrait) {
   struct Case {
     int32_t id;
     size_t avatars;  // ListAvatar cut to this length
@@ -103,6 +114,31 @@ TEST_F(WinPopupTest, ATenthLevelSwapsThePortrait) {
     win->Close();
     seconds(0.5);
   }
+}
+
+// Every step of the results that has a sound plays it through the sound controller: the title of a win or a
+// stage, the result panel, the failure.
+TEST_F(ResultPopupsTest, ResultsSoundTheirSteps) {
+  ASSERT_NE(SoundController::instance, nullptr);
+  openOn(0);
+  run.engine().frames(1);
+  EXPECT_TRUE(Playing("Sounds/StageSuccess"));
+  EXPECT_FALSE(Playing("Sounds/LevelSuccess"));
+  seconds(2.05);
+  EXPECT_TRUE(Playing("Sounds/LevelSuccess"));
+  win->Close();
+  seconds(3);
+
+  win->OnOpenSuccess(1);
+  run.engine().frames(1);
+  EXPECT_TRUE(Playing("Sounds/StageSuccess"));
+  seconds(2.5);
+
+  FailPopup* fail = menu->failPopup.get();
+  ASSERT_NE(fail, nullptr);
+  fail->OnOpenContinue();
+  run.engine().frames(1);
+  EXPECT_TRUE(Playing("Sounds/StageFail"));
 }
 
 }  // namespace
