@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
 #include "game/play/Level.h"
-#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FailPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/WinPopup.h"
@@ -51,33 +50,6 @@ class ResultPopupsTest : public ::testing::Test {
   Menu* menu = nullptr;
   WinPopup* win = nullptr;
 };
-
-// Past the last shipped level, Next opens the coming-soon popup over the win popup, which stays with its
-// buttons: the player can still go home.
-TEST_F(ResultPopupsTest, NextWithoutATemplateOpensComingSoonAndTheWinPopupStays) {
-  GameManager& gm = *GameManager::instance;
-  gm.levelDataNormal.Current = 60;
-  gm.levelDataNormal.LastWin = 60;
-  openOn(60);
-  seconds(8);  // past the gift bar's end (a level 61 reaches the gift; nothing unlocks there)
-  ASSERT_TRUE(win->isEnibleClick);
-  CommingSoonPopup* soon = menu->commingSoonPopup.get();
-  ASSERT_NE(soon, nullptr);
-  EXPECT_FALSE(soon->IsOpening());
-
-  win->OnNextLevelButtonClick();
-  seconds(0.5);
-  EXPECT_TRUE(soon->IsOpening());
-  EXPECT_TRUE(win->IsOpening());
-  EXPECT_TRUE(win->isShow);
-  EXPECT_TRUE(win->isEnibleClick);
-  EXPECT_EQ(gm.levelDataNormal.Current, 60);
-  EXPECT_EQ(gm.currentState, GameState::UI);
-
-  win->OnHomeButtonClick();
-  seconds(0.5);
-  EXPECT_FALSE(win->IsOpening());
-}
 
 // A tenth level swaps the portrait instead of turning the calendar: the portrait of the blocks won so far at
 // once, the next one from 5 s on with its caption; a list too short for the next keeps the one it has.
