@@ -136,10 +136,20 @@ void Autoplay::watchPopups() {
         continue;
       }
       transcript_.line(now(), "popup " + p + " opened");
-      if (p == "WinPopup" || p == "FailPopup") {
+      if (p == "WinPopup" || p == "FailPopup" || p == "WinPremiumPopup") {
         ++result_.levelsEnded;
-        const std::string level = levelPlayed_.empty() ? "" : " " + levelPlayed_;
-        transcript_.line(now(), "level" + level + (p == "WinPopup" ? " won" : " failed") + " (" +
+        std::string level = levelPlayed_.empty() ? "" : " " + levelPlayed_;
+        // A premium level: named by its template, and on a win by its story and place in it.
+        if (auto state = read("GameManager.currentState"); state && *state == 2) {
+          const auto played = read("GamePlayController.currentLevel");
+          const std::string path = played && played->is_string() ? played->get<std::string>() : "";
+          level = " " + path.substr(path.find_last_of('/') + 1) + " (premium)";
+          auto story = read("WinPremiumPopup.currentPremium.id");
+          auto index = read("WinPremiumPopup.currentPremium.CurrentIndex");
+          if (p == "WinPremiumPopup" && story && index)
+            level += ", level " + shown(*index, 1) + " of story " + shown(*story, 0);
+        }
+        transcript_.line(now(), "level" + level + (p == "FailPopup" ? " failed" : " won") + " (" +
                                     std::to_string(result_.levelsEnded) + " of " +
                                     std::to_string(settings_.levels) + " ended)");
       }
@@ -279,7 +289,8 @@ bool Autoplay::act() {
     const std::string& p = *it;
     if (p == "ChooseStagePopup") return pickItem();  // false while the picked item's clip plays
     bool handled = false;
-    const bool acted = actOnResultPopup(p, handled);
+    bool acted = actOnResultPopup(p, handled);
+    if (!handled) acted = actOnStoryPopup(p, handled);
     if (handled) return acted;
     return pressOnce(p, [this, &p] { return pressPopupButton(p); });
   }
@@ -301,6 +312,7 @@ bool Autoplay::act() {
   if (!inGameplay()) {
     for (const std::string& flag : kPopupBusyFlags)
       if (isTrue("Menu." + flag)) return false;
+    if (actAtHome()) return true;
     if (clickRef("Menu.ButtonStartGO", "the play button")) {
       transcript_.line(now(), "pressed Play");
       return true;

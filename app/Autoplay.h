@@ -81,6 +81,15 @@ class Autoplay {
   bool actOnGift();
   bool actOnRating();
   bool actOnUnlock();
+  // ---- the level select and the premium stories (AutoplayStories.cpp) ----
+  bool actOnStoryPopup(const std::string& popup, bool& handled);
+  bool actOnPremiumWin();
+  bool actOnStories();
+  bool actOnLevelSelect();
+  // At home, picking at random: now and then the level select or the premium stories instead of Play.
+  bool actAtHome();
+  // Asks for a video from the button at `ref` and decides how the video will be answered.
+  bool pressVideo(const std::string& ref, const std::string& what, int closeOneIn);
   // A rewarded video on screen is watched to its reward and closed (or, picking at random, now and then
   // closed before it pays); true when it did something.
   bool answerVideo();
