@@ -11,6 +11,7 @@ import json
 import ambient
 import chapter1
 import chapter2
+import stories
 from backgrounds import BACKGROUNDS, H, W
 from props import PROPS
 from svgkit import CONTENT, write
@@ -28,8 +29,9 @@ AMBIENT = {
     "Room": ("Ambient/Dust", (540, 1180)),
 }
 
-# Each chapter's own backdrops, moving elements and props live in tools/art/chapter<N>.py.
-CHAPTERS = [chapter1, chapter2]
+# Each chapter's own backdrops, moving elements and props live in tools/art/chapter<N>.py, the premium
+# stories' after the bakery in tools/art/stories.py.
+CHAPTERS = [chapter1, chapter2, stories]
 for _chapter in CHAPTERS:
     BACKGROUNDS.update(_chapter.BACKGROUNDS)
     AMBIENT.update(_chapter.AMBIENT)

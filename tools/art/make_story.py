@@ -10,6 +10,7 @@ import humans
 import make_characters as cast
 import make_results
 import props
+import stories
 from backgrounds import gradient, glow, rooftops
 from objects import S, rr
 from svgkit import circle, darker, ellipse, ellipse_d, group, lighter, path, poly, rect, star_points, write
@@ -149,7 +150,9 @@ def main():
     write("Intro/Chapter1Background", 1080, 1920, chapter1_background())
     write("Intro/Chapter1Item1", 400, 400, mia_waving())
     write("Intro/Chapter1Item2", 500, 300, box_with_mochi())
-    for name, draw in (("Story1", story_bakery), ("Story2", story_museum)):
+    cards = {"Story1": story_bakery, "Story2": story_museum}
+    cards.update({name: (lambda d=draw: d(card_frame, night_sky)) for name, draw in stories.STORIES.items()})
+    for name, draw in cards.items():
         body = draw()
         write(f"Premium/{name}", 480, 640, body)
         write(f"Premium/{name}Home", 240, 320, body, view=(480, 640))
