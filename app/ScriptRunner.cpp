@@ -305,7 +305,8 @@ bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult&
         fail("a value for " + ref, error);
     } else if (name == "ads") {
       if (c.words.size() < 2)
-        fail("ads ready on|off, ads reward, ads close, ads fail or ads banner on|off", "'ads'");
+        fail("ads ready on|off, ads reward, ads close, ads fail, ads banner on|off or ads internet on|off",
+             "'ads'");
       std::vector<std::string> words;
       for (size_t i = 1; i < c.words.size(); ++i) words.push_back(c.words[i].text);
       std::string error;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/ads/AdManagerFactory.h"
+#include "game/ads/AdsTypes.h"
 #include "game/analytics/GameAnalytics.h"
 #include "game/audio/SoundController.h"
 #include "game/core/CoreTypes.h"
@@ -25,6 +26,7 @@ void registerGameComponents(engine::Registry& registry) {
   registerGiftComponents(registry);
   registerSoundComponents(registry);
   registerRoomComponents(registry);
+  registerCoinOfferComponents(registry);
   // Core starts analytics and ads and reports to analytics only through its hooks (game/core/ServiceHooks.h).
   Analytics::GameAnalytics::InstallCoreHooks();
   Ads::AdManagerFactory::InstallCoreHooks();

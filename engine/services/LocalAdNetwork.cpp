@@ -82,6 +82,8 @@ bool LocalAdSettings::parse(const std::string& text, LocalAdSettings& out, std::
       ok = parseSwitch(value, out.failShow);
     } else if (key == "banner") {
       ok = parseSwitch(value, out.banner);
+    } else if (key == "internet") {
+      ok = parseSwitch(value, out.internet);
     } else if (key == "fill") {
       ok = parseNumber(value, number) && number >= 0 && number <= 1;
       out.fill = number;
@@ -95,8 +97,8 @@ bool LocalAdSettings::parse(const std::string& text, LocalAdSettings& out, std::
       ok = parseNumber(value, number) && number >= 0 && number == static_cast<int>(number);
       out.rewardAmount = static_cast<int>(number);
     } else {
-      error =
-          "unknown ad setting '" + key + "' (known: ready, fill, latency, fail_show, banner, video, reward)";
+      error = "unknown ad setting '" + key +
+              "' (known: ready, fill, latency, fail_show, banner, video, reward, internet)";
       return false;
     }
     if (!ok) {
@@ -325,7 +327,7 @@ bool LocalAdNetwork::command(const std::vector<std::string>& words, std::string&
   if (words.size() == 1 && verb == "reward") return reward(error);
   if (words.size() == 1 && verb == "close") return close(error);
   if (words.size() == 1 && verb == "fail") return fail(error);
-  error = "ads: expected 'ready on|off', 'reward', 'close', 'fail' or 'banner on|off'";
+  error = "ads: expected 'ready on|off', 'reward', 'close', 'fail', 'banner on|off' or 'internet on|off'";
   return false;
 }
 

@@ -11,6 +11,9 @@
 //   banner=1      the banner unit is filled                                   [automation: ads banner on|off]
 //   video=5       seconds a rewarded video lasts before it pays (the window overlay's countdown)
 //   reward=1      the amount a rewarded video pays, labelled "coins"
+//   internet=1    the device reaches the internet (0: offline). Only the reachability answer follows it
+//                 (engine/services/Reachability.h); the simulated network goes on    [automation: ads
+//                 internet on|off]
 // e.g. "ready=0,latency=2,fail_show=1".
 //
 // Showing a rewarded video: in the window an overlay covers the screen with a countdown and a close control;
@@ -36,6 +39,7 @@ struct LocalAdSettings {
   bool banner = true;
   double videoSeconds = 5;
   int rewardAmount = 1;
+  bool internet = true;
 
   // Parses the settings text; false with a reason for an unknown key or a bad value.
   static bool parse(const std::string& text, LocalAdSettings& out, std::string& error);
@@ -62,7 +66,7 @@ class LocalAdNetwork final : public AdMediationClient {
 
   // ---- automation (the words after "ads") ----
   // "ready on|off", "reward", "close", "fail", "banner on|off"; false with a reason when it cannot be done
-  // now.
+  // now. ("internet on|off" is the local services', which hold the reachability answer.)
   bool command(const std::vector<std::string>& words, std::string& error);
   void setReady(bool on);
   bool reward(std::string& error);

@@ -39,12 +39,14 @@ std::unique_ptr<LocalServices> LocalServices::install(Engine& engine, const Loca
     random = [entropy] { return (static_cast<uint64_t>((*entropy)()) << 32) | (*entropy)(); };
   }
   auto device = std::make_shared<StoredDeviceIdentity>(options.dataDir, random);
+  auto reachability = std::make_shared<LocalReachability>(adSettings.internet);
 
   s->queue_ = queue.get();
   s->ads_ = ads.get();
   s->analytics_ = analytics.get();
   s->attribution_ = attribution.get();
   s->device_ = device.get();
+  s->reachability_ = reachability.get();
   engine.setService<MainThreadQueue>(queue);
   engine.setService<AdMediationClient>(ads);
   engine.setService<LocalAdNetwork>(ads);
@@ -53,9 +55,20 @@ std::unique_ptr<LocalServices> LocalServices::install(Engine& engine, const Loca
   engine.setService<AttributionClient>(attribution);
   engine.setService<LocalAttributionClient>(attribution);
   engine.setService<DeviceIdentity>(device);
+  engine.setService<NetworkReachability>(reachability);
   engine.setService<ReviewService>(std::make_shared<LocalReviewService>(!engine.headless()));
   engine.setService<LinkService>(std::make_shared<LocalLinkService>(!engine.headless()));
   return s;
+}
+
+bool LocalServices::adsCommand(const std::vector<std::string>& words, std::string& error) {
+  if (words.empty() || words[0] != "internet") return ads_->command(words, error);
+  if (words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+    reachability_->setReachable(words[1] == "on");
+    return true;
+  }
+  error = "ads: expected 'internet on|off'";
+  return false;
 }
 
 nlohmann::json LocalServices::reports() const {
@@ -85,7 +98,8 @@ nlohmann::json LocalServices::adState() const {
           {"ready", ads_->settings().ready},
           {"units", units},
           {"showing", showing},
-          {"banner_visible", ads_->bannerVisible()}};
+          {"banner_visible", ads_->bannerVisible()},
+          {"internet", reachability_->internetReachable()}};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Installs our own outside-service clients on an engine: the main-thread queue, the simulated ad network, the
-// analytics and attribution clients and the device identity, each as an engine service. The app does this
+// analytics and attribution clients, the device identity and the internet-reachability answer, each as an
+// engine service. The app does this
 // once at start-up; the engine owns them, and what the app gets back (a view, valid while the engine lives)
 // drives the ad network (automation) and shows this run's reports (the runner's dump).
 
@@ -15,6 +16,7 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/Reachability.h"
 
 namespace engine {
 
@@ -31,10 +33,8 @@ class LocalServices {
   static std::unique_ptr<LocalServices> install(Engine& engine, const LocalServicesOptions& options,
                                                 std::string& error);
 
-  // The words after "ads" of an automation command.
-  bool adsCommand(const std::vector<std::string>& words, std::string& error) {
-    return ads_->command(words, error);
-  }
+  // The words after "ads" of an automation command: the ad network's, or "internet on|off".
+  bool adsCommand(const std::vector<std::string>& words, std::string& error);
 
   // This run's reports: {"analytics":[...], "user_properties":{...}, "user_id":"...", "attribution":[...]}.
   nlohmann::json reports() const;
@@ -42,6 +42,7 @@ class LocalServices {
   nlohmann::json adState() const;
 
   LocalAdNetwork& ads() { return *ads_; }
+  LocalReachability& reachability() { return *reachability_; }
   LocalAnalyticsClient& analytics() { return *analytics_; }
   LocalAttributionClient& attribution() { return *attribution_; }
   MainThreadQueue& queue() { return *queue_; }
@@ -56,6 +57,7 @@ class LocalServices {
   LocalAnalyticsClient* analytics_ = nullptr;
   LocalAttributionClient* attribution_ = nullptr;
   StoredDeviceIdentity* device_ = nullptr;
+  LocalReachability* reachability_ = nullptr;
 };
 
 }  // namespace engine

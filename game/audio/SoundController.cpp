@@ -1,5 +1,7 @@
 #include "game/audio/SoundController.h"
 
+#include "game/audio/SettingPopup.h"
+
 #include "game/core/Events.h"
 #include "game/core/SectionSettings.h"
 
@@ -147,6 +149,7 @@ void SoundController::OnFullscreenAdsHidden() {
 
 void registerSoundComponents(engine::Registry& registry) {
   registry.add<SoundController>();
+  registry.add<SettingPopup>();
 }
 
 }  // namespace Kaveli::Quarn

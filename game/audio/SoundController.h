@@ -43,6 +43,7 @@ class SoundController : public engine::Component {
         .field("DecorTransform", &SoundController::DecorTransform)
         .field("ListSourceLooop", &SoundController::ListSourceLooop)
         .runtime("isShowingFullscreenAds", &SoundController::isShowingFullscreenAds)
+        .runtime("audioSources", &SoundController::audioSources)
         .op("_TurnSound", &SoundController::_TurnSound)
         .op("_TurnMusicBackGround", &SoundController::_TurnMusicBackGround)
         .op("OnFullscreenAdsShown", &SoundController::OnFullscreenAdsShown)

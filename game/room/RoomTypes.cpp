@@ -1,7 +1,10 @@
 #include "game/room/RoomTypes.h"
 
+#include "game/room/ItemRoomObject.h"
+#include "game/room/ItemRoomValue.h"
 #include "game/room/RoomDecorGo.h"
 #include "game/room/RoomMainController.h"
+#include "game/room/RoomPopup.h"
 #include "game/room/WorldPointLabel.h"
 
 namespace Kaveli::Quarn {
@@ -10,6 +13,9 @@ void registerRoomComponents(engine::Registry& registry) {
   registry.add<RoomMainController>();
   registry.add<RoomDecorGo>();
   registry.add<WorldPointLabel>();
+  registry.add<RoomPopup>();
+  registry.add<ItemRoomObject>();
+  registry.add<ItemRoomValue>();
 }
 
 }  // namespace Kaveli::Quarn

@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
+#include "game/ads/GetCoinPopup.h"
+#include "game/ads/ShopPopup.h"
+#include "game/audio/SettingPopup.h"
 #include "game/audio/SoundController.h"
 #include "game/core/Events.h"
 #include "game/core/GameConfig.h"
@@ -25,6 +28,7 @@
 #include "game/play/ProcessBarItem.h"
 #include "game/room/GiftPopup.h"
 #include "game/room/RoomMainController.h"
+#include "game/room/RoomPopup.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/CommingSoonPopup.h"
 #include "game/ui/FPSDisplay.h"
@@ -95,6 +99,10 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.field("commingSoonPopup", &Menu::commingSoonPopup);
   t.field("tutorialController", &Menu::tutorialController);
   t.field("introductionPopup", &Menu::introductionPopup);
+  t.field("shopPopup", &Menu::shopPopup);
+  t.field("roomPopup", &Menu::roomPopup);
+  t.field("settingPopup", &Menu::settingPopup);
+  t.field("getCoinPopup", &Menu::getCoinPopup);
   t.field("goProcessBarContent", &Menu::goProcessBarContent);
   t.field("tranParentProcessBar", &Menu::tranParentProcessBar);
   t.runtime("lstProcessBarItem", &Menu::lstProcessBarItem);
@@ -116,6 +124,9 @@ void Menu::describe(engine::TypeBuilder<Menu>& t) {
   t.op("OnMusicButtonClick", &Menu::OnMusicButtonClick);
   t.op("OnLevelButtonClick", &Menu::OnLevelButtonClick);
   t.op("OnPremiumButtonClick", &Menu::OnPremiumButtonClick);
+  t.op("OnOpenShopPopupClick", &Menu::OnOpenShopPopupClick);
+  t.op("OnSettingButtonClick", &Menu::OnSettingButtonClick);
+  t.op("OnRoomPopupButtonClick", &Menu::OnRoomPopupButtonClick);
   t.op("OnShowMain", &Menu::OnShowMain);
   t.op("OnShowGame", &Menu::OnShowGame);
   t.op("OnShowRoom", &Menu::OnShowRoom);
@@ -289,6 +300,22 @@ void Menu::OnMusicButtonClick() {
   SectionSettings::MusicEnable(on);
   show(musicDisableObj, !on);
   if (auto* sound = SoundController::instance) sound->_TurnMusicBackGround(on);
+}
+
+void Menu::OnOpenShopPopupClick() {
+  if (isPlayingAnimShow) return;
+  if (auto* popup = shopPopup.get()) popup->OnOpen();
+}
+
+void Menu::OnSettingButtonClick() {
+  if (isPlayingAnimShow || !isEnibleClickSettingButton) return;
+  if (auto* popup = settingPopup.get()) popup->OnOpen();
+}
+
+void Menu::OnRoomPopupButtonClick() {
+  if (isPlayingAnimShow) return;
+  if (auto* popup = roomPopup.get()) popup->OnOpen();
+  if (auto* room = roomMainController.get()) room->OnShowUIRoom();
 }
 
 // ---- views ----

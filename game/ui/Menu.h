@@ -39,6 +39,10 @@ class LevelPopup;
 class PremiumPopup;
 class WinPremiumPopup;
 class RoomMainController;
+class RoomPopup;
+class SettingPopup;
+class ShopPopup;
+class GetCoinPopup;
 class ChooseStagePopup;
 class ProcessBarItem;
 class UIInfoNotice;
@@ -80,6 +84,10 @@ class Menu : public engine::Component, public InterfaceScale {
   engine::Handle<CommingSoonPopup> commingSoonPopup;
   engine::Handle<TutorialController> tutorialController;
   engine::Handle<IntroductionPopup> introductionPopup;
+  engine::Handle<ShopPopup> shopPopup;
+  engine::Handle<RoomPopup> roomPopup;
+  engine::Handle<SettingPopup> settingPopup;
+  engine::Handle<GetCoinPopup> getCoinPopup;
 
   // ---- the progress bar of the gameplay view ----
   std::string goProcessBarContent;                      // template of one mark (carries a ProcessBarItem)
@@ -109,8 +117,8 @@ class Menu : public engine::Component, public InterfaceScale {
   float ReferencePixelsPerUnit() const override;
 
   // ---- home buttons (ignored during the entrance animation, except sound and music) ----
-  // The buttons of popups still to come (level list, shop, settings, premium, room) stay hidden in the scene;
-  // their handlers come with their popups.
+  // The buttons of popups still to come (level list, premium) stay hidden in the scene; their handlers come
+  // with their popups.
   void OnPlayButtonClick();
   void OnSoundButtonClick();
   // Stage-building mode: the level on screen again, read afresh from its template file.
@@ -118,6 +126,9 @@ class Menu : public engine::Component, public InterfaceScale {
   void OnMusicButtonClick();
   void OnLevelButtonClick();    // the level select popup
   void OnPremiumButtonClick();  // the premium stories; their notification dot goes off
+  void OnOpenShopPopupClick();  // the coin counter
+  void OnSettingButtonClick();
+  void OnRoomPopupButtonClick();
 
   // ---- views ----
   void OnShowMain();

@@ -2,9 +2,8 @@
 
 #include "game/core/TaskUtil.h"
 #include "game/room/RoomMainController.h"
+#include "game/room/RoomPopup.h"
 #include "game/ui/Menu.h"
-#include "game/ui/Popup.h"
-#include "game/ui/PopupFx.h"
 
 namespace Kaveli::Quarn {
 
@@ -12,9 +11,9 @@ void Menu::OnShowChangeDecorTutorial() {
   TaskUtil::Schedule(
       *this,
       [this] {
-        // The room popup carries the tutorial's second step. A build without it goes on from the home view,
+        // The room popup carries the tutorial's second step. A scene without it goes on from the home view,
         // so the player is never left on a screen with nothing to press.
-        Popup* room = PopupFx::FindPopup(*this, "RoomPopup");
+        RoomPopup* room = roomPopup.get();
         if (!room) {
           OnShowMain();
           return;

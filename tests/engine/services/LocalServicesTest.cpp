@@ -63,6 +63,22 @@ TEST(LocalAdNetwork, SettingsTextIsParsedAndBadWordsAreRefused) {
   }
 }
 
+TEST(LocalReachability, FollowsTheSettingAndTheRunnersSwitchAndIsReachableWithoutAService) {
+  engine::Engine bare;
+  EXPECT_TRUE(engine::internetReachable(bare));
+
+  Net offline("internet=0");
+  EXPECT_FALSE(engine::internetReachable(offline.engine));
+  std::string error;
+  ASSERT_TRUE(offline.services->adsCommand({"internet", "on"}, error)) << error;
+  EXPECT_TRUE(engine::internetReachable(offline.engine));
+  EXPECT_FALSE(offline.services->adsCommand({"internet", "maybe"}, error));
+  EXPECT_TRUE(engine::internetReachable(offline.engine));
+  // The ad network's own words still reach it.
+  EXPECT_TRUE(offline.services->adsCommand({"ready", "off"}, error)) << error;
+  EXPECT_TRUE(Net("").services->reachability().internetReachable());
+}
+
 TEST(LocalAdNetwork, NoticesArriveOnTheMainThreadInALaterFrameAfterTheLatency) {
   Net net("latency=1");
   net.watch(AdFormat::Rewarded, AdNoticeKind::Loaded);

@@ -1,0 +1,108 @@
+#include "game/ads/GetCoinPopup.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManagerFactory.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/TaskUtil.h"
+#include "game/ui/PopupFx.h"
+
+namespace Kaveli::Quarn {
+
+using Analytics::GameAnalytics;
+namespace fx = PopupFx;
+
+namespace {
+Ads::AAdManager& ads() {
+  return Ads::AdManagerFactory::GetAdManager();
+}
+
+void ShowAmount(engine::ui::Text* text) {
+  const auto* config = GameConfigManager::Instance();
+  if (text && config) text->setText("+" + std::to_string(config->GameConfig().counVideoAdsOnGetMore));
+}
+}  // namespace
+
+void GetCoinPopup::describe(engine::TypeBuilder<GetCoinPopup>& t) {
+  t.base<Popup>();
+  t.field("ContentGO", &GetCoinPopup::ContentGO)
+      .field("buttonGetit", &GetCoinPopup::buttonGetit)
+      .field("txtAmount", &GetCoinPopup::txtAmount);
+  t.runtime("isclickAds", &GetCoinPopup::isclickAds);
+  t.op("OnButtonGetCoinClick", &GetCoinPopup::OnButtonGetCoinClick)
+      .op("HandleClicked", &GetCoinPopup::HandleClicked);
+}
+
+void GetCoinPopup::onDisable() {
+  ads().RewardedAdsGetCoin.RemoveListener<&GetCoinPopup::OnRewardAdsToGetMoney>(this);
+  ads().RewardedAdReady.RemoveListener<&GetCoinPopup::OnRewardedAdsReady>(this);
+  ads().RewardedAdShowFailed.RemoveListener<&GetCoinPopup::OnRewardedShowFail>(this);
+}
+
+void GetCoinPopup::OnOpen() {
+  Popup::OnOpen();
+  // Once per opening: a second open while shown must not pay each reward twice.
+  onDisable();
+  ads().RewardedAdsGetCoin.AddListener<&GetCoinPopup::OnRewardAdsToGetMoney>(this);
+  ads().RewardedAdReady.AddListener<&GetCoinPopup::OnRewardedAdsReady>(this);
+  ads().RewardedAdShowFailed.AddListener<&GetCoinPopup::OnRewardedShowFail>(this);
+  fx::SetInteractable(buttonGetit.get(), ads().IsRewardedVideoAvailable());
+
+  ShowAmount(txtAmount.get());
+
+  auto& tw = fx::Tweens(*this);
+  engine::Object* panel = ContentGO.get();
+  fx::SetScale(panel, 0);
+  fx::SetAlpha(panel, 0);
+  fx::ScaleTo(tw, panel, 1, 0.25f, engine::Ease::OutBack);
+  fx::FadeTo(tw, &object(), 1, 0.125f);
+  fx::FadeTo(tw, panel, 1, 0.125f);
+  if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = SORTING_ORDER;
+}
+
+void GetCoinPopup::OnClose() {
+  auto& tw = fx::Tweens(*this);
+  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.125f, engine::Ease::OutExpo);
+  engine::Handle<GetCoinPopup> self(this);
+  fx::FadeTo(tw, &object(), 0, 0.125f).onComplete([self] {
+    if (GetCoinPopup* p = self.get()) p->Popup::OnClose();
+  });
+}
+
+void GetCoinPopup::OnButtonGetCoinClick() {
+  const auto* gm = GameManager::instance.get();
+  if (gm && gm->IsTestApp) return;
+  HandleClicked();
+}
+
+void GetCoinPopup::HandleClicked() {
+  ads().ShowAdsToGetCoin();
+}
+
+void GetCoinPopup::OnRewardAdsToGetMoney(const Ads::AAdManager&, const Ads::AdPlacement&) {
+  GameManager* gm = GameManager::instance.get();
+  const auto* config = GameConfigManager::Instance();
+  if (!gm || !config) return;
+  gm->HandleUserCoinChanged(CoinChangeType::Earning, config->GameConfig().counVideoAdsOnGetMore);
+  isclickAds = true;
+  GameAnalytics::LogWatchAds(gm->levelDataNormal.Current + 1, Ads::AAdManager::VIEW_ADS_FOR_MONEY);
+  GameAnalytics::SendRewardedTotalToAttribution(GameAnalytics::AF_AD_TYPE_VALUE_REWARDED);
+  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_ADS);
+  fx::SetInteractable(buttonGetit.get(), false);
+  TaskUtil::Schedule(
+      *this, [this] { OnClose(); }, CLOSE_AFTER_REWARD);
+}
+
+void GetCoinPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
+  if (isclickAds || !ads().IsRewardedVideoAvailable()) return;
+  isclickAds = true;
+  fx::SetInteractable(buttonGetit.get(), true);
+}
+
+void GetCoinPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
+  isclickAds = false;
+}
+
+}  // namespace Kaveli::Quarn

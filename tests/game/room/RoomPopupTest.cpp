@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/store/RecordJson.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SectionSettings.h"
+#include "game/room/ItemRoomValue.h"
+#include "game/room/RoomPopup.h"
+#include "game/ui/Menu.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+using namespace Kaveli::Quarn;
+
+RoomValueConfig choice(int id, TypePriceRoom type, int unlock, int price = 0) {
+  RoomValueConfig k;
+  k.IdValue = id;
+  k.typePriceRoom = type;
+  k.LevelUnlock = unlock;
+  k.Price = price;
+  return k;
+}
+
+// The real main scene over a one-slot catalogue with a choice of every kind: free, coins and video, each
+// within reach (level 1) and locked (level 9), and a coin choice with the tutorial's id.
+class RoomPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& catalogue = *run_.prototype().find("GameManager/RoomData")->getComponent<RoomData>();
+    using T = TypePriceRoom;
+    catalogue.roomObjectConfigs = {
+        {1,
+         {},
+         {choice(0, T::Default, 0), choice(1, T::Coin, 1, 100), choice(2, T::Coin, 9, 100),
+          choice(3, T::Ads, 1), choice(4, T::Ads, 9), choice(-1, T::Coin, 1, 100)}},
+        {2, {}, {choice(0, T::Default, 0), choice(1, T::Coin, 1, 100)}}};
+    ASSERT_TRUE(run_.boot());
+    run_.engine().frames(2);
+    gm().levelDataNormal.LastWin = 0;
+  }
+  GameManager& gm() { return *GameManager::instance; }
+  RoomPopup& popup() { return *Menu::instance->roomPopup; }
+  RoomObject& slot(size_t i) { return gm().room.roomObjects[i]; }
+  // The item of the row showing the choice `id`.
+  ItemRoomValue* item(int id) {
+    for (auto& h : popup().ListitemRoomValues)
+      if (h && h->roomValue.idValue == id) return h.get();
+    return nullptr;
+  }
+  static bool shown(const engine::Handle<engine::Object>& o) { return o && o->activeSelf(); }
+
+  quarn_test::TempDir data_{"roompopup"};
+  quarn_test::GameRun run_{quarn_test::shippedContent(), data_.path()};
+};
+
+TEST_F(RoomPopupTest, EachChoiceShowsWhatItTakesByPaymentUnlockAndOwnership) {
+  struct Case {
+    const char* what;
+    int id;
+    bool owned, selected;
+    bool enable, price, video, lock;
+  };
+  const Case cases[] = {
+      {"free, shown", 0, false, true, true, false, false, false},
+      {"free, not shown", 0, false, false, false, false, false, false},
+      {"coins, to buy", 1, false, false, false, true, false, false},
+      {"coins, owned and shown", 1, true, true, true, false, false, false},
+      {"coins, owned, not shown", 1, true, false, false, false, false, false},
+      {"coins, locked", 2, false, false, false, false, false, true},
+      {"coins, locked even when owned", 2, true, true, false, false, false, true},
+      {"video, to watch", 3, false, false, false, false, true, false},
+      {"video, owned and shown", 3, true, true, true, false, false, false},
+      {"video, locked", 4, false, false, false, false, false, true},
+      {"coins with the tutorial's id", -1, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    for (RoomValue& v : slot(0).ListValue)
+      if (v.idValue == c.id) v.isActive = c.owned;
+    slot(0).IdValue = c.selected ? c.id : 99;
+    popup().LoadItemValue(1);
+    ItemRoomValue* it = item(c.id);
+    ASSERT_TRUE(it) << c.what;
+    EXPECT_EQ(shown(it->goEnable), c.enable) << c.what;
+    EXPECT_EQ(shown(it->goPriceValue), c.price) << c.what;
+    EXPECT_EQ(shown(it->goPriceAds), c.video) << c.what;
+    EXPECT_EQ(shown(it->goUnlock), c.lock) << c.what;
+    EXPECT_FALSE(shown(it->goTutorial)) << c.what;
+    if (c.price) {
+      EXPECT_EQ(it->txtValuePrice->text, "100") << c.what;
+    }
+    if (c.lock) {
+      EXPECT_EQ(it->txtLevelUnlock->text, "关卡  9") << c.what;
+    }
+  }
+}
+
+TEST_F(RoomPopupTest, ARowListsItsChoicesInAscendingIdsAndAnEmptyOneFirstWhenNoneIsFree) {
+  std::swap(slot(0).ListValue[0], slot(0).ListValue[4]);
+  popup().LoadItemValue(1);
+  std::vector<int> ids;
+  for (auto& h : popup().ListitemRoomValues) ids.push_back(h->roomValue.idValue);
+  EXPECT_EQ(ids, (std::vector<int>{-1, 0, 1, 2, 3, 4}));
+
+  // Without a free choice the slot can still be emptied: an owned, free choice 0 comes first.
+  auto& catalogue = *gm().roomDataConfig;
+  catalogue.roomObjectConfigs[1].roomValueConfigs[0].typePriceRoom = TypePriceRoom::Coin;
+  slot(1).ListValue.erase(slot(1).ListValue.begin());
+  popup().LoadItemValue(2);
+  ASSERT_EQ(popup().ListitemRoomValues.size(), 2u);
+  const RoomValue& empty = popup().ListitemRoomValues[0]->roomValue;
+  EXPECT_EQ(empty.idValue, 0);
+  EXPECT_TRUE(empty.isActive);
+  EXPECT_EQ(empty.typePriceRoom, TypePriceRoom::Default);
+  EXPECT_EQ(popup().ListitemRoomValues[0]->imageValue->sprite.path, "Props/BoxOpen");
+
+  popup().LoadItemValue(7);  // a slot the saved room does not have
+  EXPECT_TRUE(popup().ListitemRoomValues.empty());
+}
+
+// What the store holds shows whether a tap saved: the room in memory is changed first without saving.
+TEST_F(RoomPopupTest, TappingTheShownChoiceSavesNothingAndAnotherOwnedOneIsShownAndSaved) {
+  slot(0).ListValue[1].isActive = true;
+  gm().SaveRoom();
+  const std::string saved = *run_.store().getText(SectionSettings::KEY_ROOM_DATA);
+  slot(1).IdValue = 1;  // not saved
+
+  popup().LoadItemValue(1);
+  item(0)->OnItemRoomValueButtonClick();
+  EXPECT_EQ(*run_.store().getText(SectionSettings::KEY_ROOM_DATA), saved);
+  EXPECT_EQ(slot(0).IdValue, 0);
+
+  item(1)->OnItemRoomValueButtonClick();
+  EXPECT_EQ(slot(0).IdValue, 1);
+  EXPECT_EQ(*run_.store().getText(SectionSettings::KEY_ROOM_DATA), engine::toRecordJson(gm().room));
+  EXPECT_NE(*run_.store().getText(SectionSettings::KEY_ROOM_DATA), saved);
+}
+
+}  // namespace
