@@ -72,8 +72,12 @@ class RoomTest : public ::testing::Test {
 
 TEST_F(RoomTest, SetUpShowsTheOwnedDecorAndTheDaysLeft) {
   EXPECT_EQ(room->textMeshDayLeft->text, "10");
-  // Every slot of a fresh room shows its free choice.
-  ASSERT_EQ(room->listDecorGO.size(), gm->room.roomObjects.size());
+  // Every slot of a fresh room that has a free choice shows it; the others (a wall picture, Mochi's corner)
+  // start empty.
+  size_t free = 0;
+  for (const RoomObject& s : gm->room.roomObjects) free += s.CheckHaveDefaultValue(s.IdObj) ? 1 : 0;
+  ASSERT_GT(free, 0u);
+  ASSERT_EQ(room->listDecorGO.size(), free);
   for (auto& d : room->listDecorGO) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->object().parent(), room->ParentItem.get());

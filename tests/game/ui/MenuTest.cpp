@@ -193,13 +193,13 @@ TEST_F(MenuTest, ThePremiumDotWaitsForLevelFive) {
 
 TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
   boot();
-  // The shipped catalogue's lamp 1: 200 coins once level 1 is won.
-  gm->userData.Coin = 200;
+  // The shipped catalogue's cheapest coin choice once level 1 is won: Mochi's picture, 150 coins.
+  gm->userData.Coin = 150;
   EXPECT_FALSE(menu->CheckNotifiRoom());
   gm->levelDataNormal.LastWin = 1;
-  gm->userData.Coin = 199;
+  gm->userData.Coin = 149;
   EXPECT_FALSE(menu->CheckNotifiRoom());
-  gm->userData.Coin = 200;
+  gm->userData.Coin = 150;
   EXPECT_TRUE(menu->CheckNotifiRoom());
   for (auto& slot : gm->room.roomObjects)
     for (auto& v : slot.ListValue)
