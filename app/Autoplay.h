@@ -81,6 +81,7 @@ class Autoplay {
   bool actOnGift();
   bool actOnRating();
   bool actOnUnlock();
+  bool actOnRoom();
   // ---- the level select and the premium stories (AutoplayStories.cpp) ----
   bool actOnStoryPopup(const std::string& popup, bool& handled);
   bool actOnPremiumWin();

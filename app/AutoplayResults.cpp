@@ -56,6 +56,7 @@ bool Autoplay::actOnResultPopup(const std::string& popup, bool& handled) {
   if (popup == "GiftPopup") return actOnGift();
   if (popup == "RatingPopup") return actOnRating();
   if (popup == "UnlockPremiumPopup") return actOnUnlock();
+  if (popup == "RoomPopup") return actOnRoom();
   // Next led past the last level: the win popup stays under the coming-soon popup, and is left for Home.
   if (popup == "CommingSoonPopup" && std::find(popups_.begin(), popups_.end(), "WinPopup") != popups_.end())
     choices_["WinPopup.soon"] = "seen";
@@ -104,6 +105,22 @@ bool Autoplay::actOnFail() {
       return true;
     });
   return false;  // the countdown restarts the level
+}
+
+// The tutorial gift leads into the room popup's decor tutorial, which only its pointed-at choice ends; any
+// other time the room is left as it is.
+bool Autoplay::actOnRoom() {
+  for (int i = 0;; ++i) {
+    const std::string item = "RoomPopup.ListitemRoomValues[" + std::to_string(i) + "]";
+    auto hand = find(item + ".goTutorial");
+    if (!hand) break;
+    if (hand->object && hand->object->activeInHierarchy())
+      return pressOnce("RoomPopup.tutorial",
+                       [this, item] { return pressIfReady(item, "the decor tutorial's choice"); });
+  }
+  return pressOnce("RoomPopup", [this] {
+    return pressIfReady("/Canvas/RoomPopup/Dock/Content/ButtonClose", "close the room");
+  });
 }
 
 bool Autoplay::actOnGift() {
