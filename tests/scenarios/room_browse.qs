@@ -2,11 +2,11 @@
 # the lamp's choices come in ascending value order (the tutorial's -1 first) whatever the saved order; the
 # selected choice changes nothing when tapped again.
 # save: Tutorial_Done_Key 1
-# save: DataLevelNormal {"LastProcessing":1,"Current":1,"LastWin":1,"Count":5}
+# save: DataLevelNormal {"LastProcessing":1,"Current":1,"LastWin":1,"Count":10}
 wait 1.6
 click Menu.ButtonRoom
 wait 0.6
-# The rugs: free (selected), video at level 3, coins at level 6, video at level 5.
+# The rugs: free (selected), video at level 3, coins at level 6, video at level 7.
 expect active RoomPopup.ListitemRoomValues[0].goEnable
 expect active RoomPopup.ListitemRoomValues[1].goUnlock
 expect text RoomPopup.ListitemRoomValues[1].txtLevelUnlock "关卡  3"

@@ -2,7 +2,7 @@
 # opens on the lamp slot with a hand on the tutorial's choice, the slots and the close button do not react,
 # and only that choice does: it is placed, owned and saved, and the popup works as usual from then on.
 # save: Tutorial_Done_Key 1
-# save: DataLevelNormal {"LastProcessing":3,"Current":3,"LastWin":2,"Count":5}
+# save: DataLevelNormal {"LastProcessing":3,"Current":3,"LastWin":2,"Count":10}
 wait 1.6
 call GiftPopup OnOpenTutorialGift
 wait 0.7

@@ -2,7 +2,7 @@
 # at once without a video (with its reports), and the decor tutorial's choice is not given.
 # options: --set GameManager.IsTestApp=true
 # save: Tutorial_Done_Key 1
-# save: DataLevelNormal {"LastProcessing":3,"Current":3,"LastWin":2,"Count":5}
+# save: DataLevelNormal {"LastProcessing":3,"Current":3,"LastWin":2,"Count":10}
 wait 1.6
 call GiftPopup OnOpenTutorialGift
 wait 0.7

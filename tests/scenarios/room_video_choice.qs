@@ -1,7 +1,7 @@
-# Two video choices of the rug slot: the striped rug (level 3) and the heart rug (level 5). The heart rug's
+# Two video choices of the rug slot: the striped rug (level 3) and the heart rug (level 7). The heart rug's
 # video is closed before it pays; then the striped rug's video pays, and only the striped rug is unlocked.
 # save: Tutorial_Done_Key 1
-# save: DataLevelNormal {"LastProcessing":4,"Current":4,"LastWin":4,"Count":5}
+# save: DataLevelNormal {"LastProcessing":6,"Current":6,"LastWin":6,"Count":10}
 wait 1.6
 click Menu.ButtonRoom
 wait 0.6

@@ -24,7 +24,8 @@ click ChooseStagePopup.lstItemChoose[0]
 wait until active WinPopup 15
 wait 5.6
 click WinPopup.gobtnNext
-# Level 3: the first item, then the second; its tutorial gift leads home.
+# Level 3: the first item, then the second; its tutorial gift leads to the room's decor tutorial, and from
+# there home.
 wait until active ChooseStagePopup.lstItemChoose[0] 15
 click ChooseStagePopup.lstItemChoose[0]
 wait until active WinPopup 10
@@ -33,6 +34,10 @@ wait until active ChooseStagePopup.lstItemChoose[1] 15
 click ChooseStagePopup.lstItemChoose[1]
 wait until active GiftPopup.buttonGetIt 15
 click GiftPopup.buttonGetIt
+wait until active RoomPopup.ListitemRoomValues[0].goTutorial 5
+click RoomPopup.ListitemRoomValues[0]
+wait 0.5
+click /Canvas/RoomPopup/Dock/Content/ButtonClose
 wait until active Menu.UIMenu 5
 wait 1
 click Menu.ButtonStartGO

@@ -208,6 +208,7 @@ TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
 }
 
 TEST_F(MenuTest, WithoutARoomPopupTheDecorTutorialLeadsHome) {
+  run.prototype().find("Canvas")->getComponent<Menu>()->roomPopup = nullptr;
   boot();
   menu->HideAllUI();  // as the gift popup leaves it
   Signals::Get<OnActionShowDecorTutorialEvent>().Dispatch();
