@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagingView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
 #include "game/ui/CommingSoonPopup.h"
@@ -135,6 +137,38 @@ TEST(LevelSelect, AFifthPageHoldsTheLevelPastFortyAndAMissingTemplateOpensComing
   // A reached level without a picture shows its window empty.
   EXPECT_FALSE(run.button(12)->imageLevel->sprite.ptr);
   EXPECT_TRUE(run.button(12)->GOUnlock->activeSelf());
+}
+
+// The player turns the pages with a finger (or the mouse): a drag that starts on a level button turns the
+// page and does not press the button; a tap on a reached level plays it.
+TEST(LevelSelect, ASwipeOverTheButtonsTurnsThePageAndATapPlaysALevel) {
+  LevelSelectRun run(quarn_test::shippedContent(),
+                     R"({"LastProcessing":3,"Current":3,"LastWin":2,"Count":40})");
+  run.open();
+  run.seconds(1);
+  LevelPopup& popup = run.popup();
+  ASSERT_EQ(popup.scrollSnap->settledPage(), 0);
+  engine::Vec2 at;
+  ASSERT_TRUE(engine::screenCenterOf(run.button(5)->object(), at));
+  auto& input = *run.game->engine().service<engine::InputSystem>();
+  input.pointerDown(at);
+  for (int step = 1; step <= 6; ++step) {
+    input.pointerMove({at.x - 70.0f * step, at.y});
+    run.game->engine().frame();
+  }
+  input.pointerUp({at.x - 420, at.y});
+  run.seconds(1);
+  EXPECT_EQ(popup.scrollSnap->settledPage(), 1);
+  EXPECT_EQ(GameManager::instance->currentState, GameState::UI) << "the drag pressed nothing";
+
+  popup.scrollSnap->goToPage(0);
+  run.seconds(1);
+  ASSERT_TRUE(engine::screenCenterOf(run.button(2)->object(), at));
+  input.click(at);
+  run.seconds(0.5);
+  EXPECT_FALSE(popup.IsOpening());
+  EXPECT_EQ(GameManager::instance->currentState, GameState::GamePlay);
+  EXPECT_EQ(GameManager::instance->levelDataNormal.Current, 1);
 }
 
 }  // namespace
