@@ -102,7 +102,7 @@ def lamp_star():
             circle(116, 70, 6, fill="#ffffff", opacity=0.9)]
 
 
-# Wall pictures, hung on the wall left of the window: a frame with a little scene in it.
+# Wall pictures, hung on the right wall under the clock: a frame with a little scene in it.
 
 
 def frame(w, h, wood, mat="#fff8ee", r=10):
@@ -344,7 +344,7 @@ def main():
     write("Room/IconRug", 160, 160, slot_icon(RUG_GLYPH))
     write("Room/IconSofa", 160, 160, slot_icon(make_ui.sofa()))
     write("Room/IconLamp", 160, 160, slot_icon(LAMP_GLYPH))
-    # The pictures are drawn large and hung at 80 %, so that they fit between the calendar and the lamp.
+    # The pictures are drawn large and hung at 80 %, so that they fit between the clock and the plant.
     write("Room/PictureMochi", 120, 144, picture_mochi(), view=(150, 180))
     write("Room/PictureHills", 160, 120, picture_hills(), view=(200, 150))
     write("Room/PictureNight", 136, 136, picture_night(), view=(170, 170))
