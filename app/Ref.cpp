@@ -246,6 +246,17 @@ bool valueMatches(const nlohmann::json& actual, const nlohmann::json& expected) 
   }
   if (actual.is_object() && expected.is_array()) {
     if (actual.size() != expected.size()) return false;
+    // A vector or colour given as a list reads in its own member order (x y z w, r g b a), not in the
+    // alphabetical order the object keeps its members in.
+    for (const char* order : {"xyzw", "rgba"}) {
+      const std::string_view keys(order, actual.size() <= 4 ? actual.size() : 0);
+      bool all = !keys.empty();
+      for (char k : keys) all = all && actual.contains(std::string(1, k));
+      if (!all) continue;
+      for (size_t i = 0; i < keys.size(); ++i)
+        if (!valueMatches(actual.at(std::string(1, keys[i])), expected[i])) return false;
+      return true;
+    }
     size_t i = 0;
     for (auto it = actual.begin(); it != actual.end(); ++it, ++i)
       if (!valueMatches(*it, expected[i])) return false;

@@ -52,6 +52,8 @@ expect field AutomationProbe.partner.label spare
 expect field AutomationProbe.target "/Panel"
 expect text AutomationProbe.label "two words"
 expect text /Canvas/AddButton "Add five"
+# a colour given as a list reads r g b a
+expect field Text.color [1,0,0,0.50196]
 expect active /Panel
 expect active AutomationProbe.target
 expect inactive AutomationProbe.partner
