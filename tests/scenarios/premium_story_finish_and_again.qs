@@ -10,11 +10,16 @@ wait 1
 click "/Canvas/PremiumPopup/Content/Pages/Content/Page1/Starlight Bakery"
 wait 0.5
 expect field GamePlayController.currentLevel "/GamePlay/LevelParent/Level3"
-wait 4
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[1]
-wait 9.5
+wait until active WinPopup 20
+wait until inactive WinPopup 20
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[0]
-wait 4.5
+wait until active WinPremiumPopup 20
+wait 0.5
 expect active WinPremiumPopup
 expect field GameManager.premium.ListPremium[0].isComplete true
 expect field GameManager.premium.ListPremium[0].CurrentIndex 2
@@ -33,11 +38,16 @@ wait 0.5
 expect field GameManager.premium.ListPremium[0].CurrentIndex 0
 expect field GameManager.premium.ListPremium[0].isPlayAgain true
 expect field GamePlayController.currentLevel "/GamePlay/LevelParent/Level1"
-wait 4
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[1]
-wait 9
+wait until active WinPopup 20
+wait until inactive WinPopup 20
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[0]
-wait 10
+wait until active WinPremiumPopup 20
+wait 6
 expect active WinPremiumPopup.gobtnNext
 expect inactive WinPremiumPopup.gobtnFinish
 expect field GameManager.premium.ListPremium[0].CurrentIndex 1

@@ -15,11 +15,16 @@ expect inactive PremiumPopup
 expect field GameManager.currentState 2
 expect field GameManager.premium.ListPremium[0].ListLevel[0].isActive true
 expect field GamePlayController.currentLevel "/GamePlay/LevelParent/Level1"
-wait 4
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[1]
-wait 9
+wait until active WinPopup 20
+wait until inactive WinPopup 20
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[0]
-wait 4.5
+wait until active WinPremiumPopup 20
+wait 0.5
 expect active WinPremiumPopup
 expect field WinPremiumPopup.isEnibleClick false
 expect field WinPremiumPopup.currentPremium.CurrentIndex 0
@@ -39,11 +44,16 @@ wait 0.5
 expect inactive WinPremiumPopup
 expect field GamePlayController.currentLevel "/GamePlay/LevelParent/Level1"
 expect field GamePlayController.statusGame 0
-wait 4
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[1]
-wait 9
+wait until active WinPopup 20
+wait until inactive WinPopup 20
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[0]
-wait 10
+wait until active WinPremiumPopup 20
+wait 6
 expect active WinPremiumPopup.gobtnNext
 expect field WinPremiumPopup.currentPremium.CurrentIndex 0
 expect field GameManager.premium.ListPremium[0].CurrentIndex 1

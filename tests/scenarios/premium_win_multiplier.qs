@@ -6,11 +6,16 @@ wait 3
 click Menu.ButtonPremiumGO
 wait 1
 click "/Canvas/PremiumPopup/Content/Pages/Content/Page1/Starlight Bakery"
-wait 4.5
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[1]
-wait 9
+wait until active WinPopup 20
+wait until inactive WinPopup 20
+wait until active ChooseStagePopup 20
+wait 1
 click ChooseStagePopup.lstItemChoose[0]
-wait 4.5
+wait until active WinPremiumPopup 20
+wait 0.5
 expect active WinPremiumPopup
 expect text WinPremiumPopup.txtNumberWatchVideoX "X4"
 # The result panel with the multiplier comes at 2 s, the coins at 3 s.
