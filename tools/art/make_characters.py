@@ -216,7 +216,8 @@ def main():
     actor("Dog", "Characters/Dog", 11, "The park dog, on four paws, facing right.")
     # Later chapters bring their own people (tools/art/chapter<N>.py).
     import chapter2
-    for chapter in (chapter2,):
+    import chapter3
+    for chapter in (chapter2, chapter3):
         for name, look, comment, actor_comment in chapter.CAST:
             humans.build(name, look, comment)
             actor(name, f"Characters/{name}", 10, actor_comment)

@@ -158,7 +158,8 @@ def main():
         write(f"Premium/{name}Home", 240, 320, body, view=(480, 640))
     # Later chapters draw their introductions in tools/art/chapter<N>.py.
     import chapter2
-    for chapter in (chapter2,):
+    import chapter3
+    for chapter in (chapter2, chapter3):
         for name, (w, h, draw) in chapter.INTRO.items():
             write(name, w, h, draw())
 
