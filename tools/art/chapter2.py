@@ -238,7 +238,73 @@ def square():
     return out + side + hall + banner + ground + fountain
 
 
-BACKGROUNDS = {"Terrace": terrace, "Garden": garden, "Sidewalk": sidewalk, "Street": street, "Square": square}
+def bo_room():
+    """Mr. Bo's sitting room: patterned wallpaper, an armchair, a grandfather clock, photos, a fern."""
+    wall = "#e6d2b0"
+    out = [rect(0, 0, W, FLOOR, fill=wall),
+           *[circle(x + (40 if (y // 80) % 2 else 0), y, 8, fill="#d9c29c") for y in range(200, FLOOR, 80)
+             for x in range(20, W, 80)],
+           rect(0, 0, W, 140, fill="#d9c29c"), rect(0, 820, W, 24, fill="#b9946a"),
+           rect(0, 844, W, FLOOR - 844, fill="#8a6a8a")]
+    out += [rect(0, 844 + i * 70, W, 6, fill="#7a5a7a") for i in range(6)]
+    photos = [rect(x, y, w, h, 8, fill="#8a5230") for x, y, w, h in ((120, 380, 150, 180), (300, 420, 120, 140),
+                                                                   (640, 360, 180, 140))]
+    photos += [rect(x + 12, y + 12, w - 24, h - 24, 4, fill=c) for (x, y, w, h), c in
+               (((120, 380, 150, 180), "#f2e3c8"), ((300, 420, 120, 140), "#d9f2ff"), ((640, 360, 180, 140),
+                                                                                      "#e6f0d8"))]
+    clock = [rect(880, 420, 150, 830, 20, fill="#8a5230"), circle(955, 520, 56, fill="#fff8ee"),
+             path("M955 520 V480 M955 520 L980 536", stroke="#4f2a14", stroke_width=8, stroke_linecap="round"),
+             rect(905, 640, 100, 420, 14, fill="#6e3f1c"), circle(955, 960, 30, fill="#ffcf4a")]
+    chair = [rect(80, 900, 320, 350, 60, fill="#c95a4a"), rect(60, 1000, 90, 250, 40, fill="#b84a3a"),
+             rect(330, 1000, 90, 250, 40, fill="#b84a3a"), rect(140, 1060, 200, 120, 30, fill="#d96a5a")]
+    fern = [rect(700, 1120, 110, 130, 20, fill="#c98a5a"),
+            *[ellipse(755 + dx, 1080 + dy, 22, 70, fill="#5a9e50", transform=f"rotate({a} {755 + dx} {1080 + dy})")
+              for dx, dy, a in ((-40, 0, -30), (0, -20, 0), (40, 0, 30), (-20, 10, -15), (20, 10, 15))]]
+    return out + photos + clock + chair + fern + [*baseboard("#8a5230"), *planks(FLOOR, "#b9784a", "#b0704a",
+                                                                                    "#9a5e3a")]
+
+
+def snow():
+    """A snow day in the park: white hills, snowy trees and rooftops, the path trodden through."""
+    out = [gradient("skySnow", "#b8d4ea", "#eef6ff"), rect(0, 0, W, 1250, fill="url(#skySnow)")]
+    out += [rooftops(0, 620, 1080, "#c9d6e6"), path("M0 640 H1080 V660 H0 Z", fill="#ffffff")]
+    out += [path("M0 900 Q260 800 560 880 T1080 850 V1250 H0 Z", fill="#f4f8ff"),
+            path("M0 1000 Q300 940 620 1000 T1080 980 V1250 H0 Z", fill="#e6eef8")]
+    for x, y, k in ((140, 1000, 1.0), (930, 960, 1.2), (560, 900, 0.7)):
+        out += [rect(x - 12 * k, y - 60 * k, 24 * k, 120 * k, 8, fill="#8a6a5a"),
+                path(f"M{x - 110 * k} {y - 40 * k} L{x} {y - 300 * k} L{x + 110 * k} {y - 40 * k} Z", fill="#5a8a6a"),
+                path(f"M{x - 80 * k} {y - 150 * k} L{x} {y - 300 * k} L{x + 80 * k} {y - 150 * k} Z", fill="#ffffff"),
+                path(f"M{x - 100 * k} {y - 40 * k} Q{x} {y - 80 * k} {x + 100 * k} {y - 40 * k} Z", fill="#ffffff")]
+    out += [rect(0, 1250, W, H - 1250, fill="#f4f8ff"),
+            path(f"M380 {H} Q480 1700 450 1400 Q430 1280 520 1250 H600 Q540 1300 580 1420 Q640 1720 740 {H} Z",
+                 fill="#dde7f2")]
+    out += [circle(x, y, r, fill="#ffffff") for x, y, r in ((100, 1500, 40), (980, 1640, 50), (200, 1900, 60))]
+    return out
+
+
+def rooftop():
+    """Up on the roof at dusk: a flat roof terrace with a railing, the tiled roof and its chimney behind, the
+    town's roofs below and the first stars."""
+    out = [gradient("skyRoof", "#3a3f7a", "#ff9b7a"), rect(0, 0, W, 1300, fill="url(#skyRoof)"),
+           circle(200, 300, 6, fill="#fff4c2"), circle(420, 180, 5, fill="#fff4c2"), circle(900, 260, 6,
+                                                                                          fill="#fff4c2")]
+    out += [rooftops(0, 980, 1080, "#5a4a7a"), rooftops(0, 1040, 1080, "#6e5a8a")]
+    roof = [path("M420 1250 L700 760 L1080 760 V1250 Z", fill="#c95a4a"),
+            *[path(f"M{420 + i * 40} {1250 - i * 70} H1080", stroke="#a8443a", stroke_width=8) for i in range(1, 7)],
+            rect(820, 480, 140, 300, 10, fill="#b9784a"), rect(800, 460, 180, 40, 10, fill="#8a5230"),
+            *[rect(840 + (i % 2) * 50, 520 + i * 50, 40, 20, 4, fill="#a8643a") for i in range(5)]]
+    terrace = [rect(0, 1250, W, H - 1250, fill="#9a8aa8"), rect(0, 1250, W, 16, fill="#7a6a8a"),
+               *[rect(0, y, W, 4, fill="#8a7a98") for y in (1400, 1600, 1850)]]
+    railing = [rect(0, 1130, 440, 14, fill="#4a4f5a"), *[rect(x, 1130, 10, 130, 5, fill="#4a4f5a")
+                                                          for x in range(10, 440, 50)]]
+    door = [rect(40, 760, 260, 490, 14, fill="#6a5a7a"), rect(60, 780, 220, 470, 10, fill="#8a5a4a"),
+            circle(250, 1020, 14, fill="#ffcf4a")]
+    return out + roof + door + railing + terrace
+
+
+BACKGROUNDS = {"Terrace": terrace, "Garden": garden, "Sidewalk": sidewalk, "Street": street, "Square": square,
+               "StreetNight": lambda: street("night"), "StreetDark": lambda: street("dark"),
+               "StreetParty": lambda: street("party"), "BoRoom": bo_room, "Snow": snow, "Rooftop": rooftop}
 
 AMBIENT = {
     "Terrace": ("Ambient/Clouds", (540, 200)),
@@ -246,6 +312,12 @@ AMBIENT = {
     "Sidewalk": ("Ambient/Clouds", (540, 330)),
     "Street": ("Ambient/Clouds", (540, 250)),
     "Square": ("Ambient/Fountain", (540, 1150)),
+    "StreetNight": ("Ambient/Twinkle", (300, 300)),
+    "StreetDark": ("Ambient/Twinkle", (300, 300)),
+    "StreetParty": ("Ambient/Balloons", (120, 1250)),
+    "BoRoom": ("Ambient/Dust", (540, 600)),
+    "Snow": ("Ambient/Snowfall", (540, 700)),
+    "Rooftop": ("Ambient/Twinkle", (540, 300)),
 }
 
 
@@ -291,7 +363,27 @@ def fountain():
     sk.save()
 
 
-AMBIENT_BUILDERS = [butterflies, fountain]
+def snowfall():
+    sk = Skeleton("Ambient/Snowfall", "Snowflakes drifting down, 1000 x 1200 around the centre.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    sk.part("flake", "Ambient/Snowflake", (-10, -10, 20, 20), [circle(0, 0, 8, fill="#ffffff", opacity=0.9)])
+    spots = [(-440, 500), (-300, 200), (-160, 560), (-60, 320), (80, 520), (200, 240), (330, 460), (450, 300),
+             (-380, -100), (-220, -300), (0, -60), (150, -260), (300, -80), (420, -380), (-100, -480), (260, 100)]
+    for i, (x, y) in enumerate(spots):
+        sk.bone(f"f{i}", "root", x=x, y=y)
+        sk.slot(f"f{i}", f"f{i}", "flake")
+    from ambient import alpha_keys, cyclic
+    a = sk.anim("loop", 6.0)
+    for i in range(len(spots)):
+        o = (i * 0.37) % 1
+        sway = 40 if i % 2 else -40
+        a.move(f"f{i}", *cyclic(6.0, o, [(0, 0, 0), (0.5, sway, -300), (1, 0, -600)]))
+        a.colour(f"f{i}", *alpha_keys(cyclic(6.0, o, [(0, 0), (0.15, 1), (0.85, 1), (1, 0)])))
+    sk.save()
+
+
+AMBIENT_BUILDERS = [butterflies, fountain, snowfall]
 
 
 # Props ------------------------------------------------------------------------------------------------------------
@@ -477,6 +569,102 @@ def ribbon():
                              stroke_linejoin="round")]
 
 
+def candle_glow():
+    return (600, 600), [glow("candleGlow", "#ffcf7a", 0.8), circle(300, 300, 300, fill="url(#candleGlow)")]
+
+
+def candle_prop():
+    return (120, 200), [group(candle(), transform="translate(-60 -30)")]
+
+
+def rocket_prop():
+    return (80, 240), [group(rocket(), transform="translate(-80 0)")]
+
+
+def guitar_prop():
+    return (200, 200), [group(guitar(), transform="translate(-20 -20)")]
+
+
+def flames():
+    flame = lambda x: [path(f"M{x} 10 Q{x + 14} 30 {x} 46 Q{x - 14} 30 {x} 10 Z", fill="#ffb020"),
+                       path(f"M{x} 24 Q{x + 6} 34 {x} 42 Q{x - 6} 34 {x} 24 Z", fill="#fff4c2")]
+    return (160, 60), flame(30) + flame(80) + flame(130)
+
+
+def candles_on_cake():
+    return (160, 70), [stroked(f"M{x} 64 V20", c, 10, darker(c, 0.4), 2) for x, c in
+                       ((30, "#46b3ff"), (80, "#ff6f91"), (130, "#4cd07a"))]
+
+
+def confetti_burst():
+    bits = []
+    for i in range(18):
+        import math
+        a = i * 2 * math.pi / 18
+        r = 90 + (i % 3) * 40
+        x, y = 200 + r * math.cos(a), 200 + r * math.sin(a)
+        c = ("#ff6f91", "#ffd34d", "#46b3ff", "#4cd07a", "#8a5cd6")[i % 5]
+        bits.append(rect(x - 8, y - 14, 16, 28, 4, fill=c, transform=f"rotate({i * 37} {x} {y})"))
+    return (400, 400), bits
+
+
+def cream_splat():
+    return splat("#fff8ee")
+
+
+def snowman():
+    return (300, 460), [shadow(150, 446, 120, 14),
+                        S(ellipse_d(150, 350, 120, 100), "#ffffff", "#8aa0b8"),
+                        S(ellipse_d(150, 200, 86, 76), "#ffffff", "#8aa0b8"),
+                        S(ellipse_d(150, 86, 62, 58), "#ffffff", "#8aa0b8"),
+                        circle(128, 76, 8, fill="#3a2a22"), circle(172, 76, 8, fill="#3a2a22"),
+                        *[circle(150, y, 9, fill="#3a2a22") for y in (180, 214, 250)],
+                        path("M120 104 Q150 122 180 104", fill="none", stroke="#3a2a22", stroke_width=6,
+                             stroke_linecap="round"),
+                        stroked("M80 200 L20 150 M220 200 L280 140", "#8a5230", 8, "#4f2a14", 2),
+                        S("M96 36 H204 V48 H96 Z", "#3a3648", "#1d1a26", 1, 2, 4),
+                        S("M112 -6 H188 V40 H112 Z", "#3a3648", "#1d1a26", 2, 3, 5)]
+
+
+def scarf_prop():
+    return (220, 180), [S("M20 40 Q110 80 200 40 L200 80 Q110 120 20 80 Z", "#ff5d5d", "#8e2626",
+                          extra="".join(rect(x, 30, 14, 100, 0, fill="#ffffff", opacity=0.6) for x in range(40, 200, 40))),
+                        S("M140 80 L170 170 L130 176 L116 90 Z", "#ff5d5d", "#8e2626", 3, 4, 5)]
+
+
+def grill():
+    return (300, 300), [shadow(150, 290, 110),
+                        stroked("M80 160 L50 280 M220 160 L250 280 M150 170 V280", "#4a4f5a", 10, "#22262c", 3),
+                        S("M30 110 H270 Q260 180 150 180 Q40 180 30 110 Z", "#3a3f4a", "#1d2026"),
+                        glow("coals", "#ff7a3d", 0.8), ellipse(150, 110, 120, 26, fill="url(#coals)"),
+                        S(rr(24, 100, 252, 14, 7), "#9aa6b0", "#3d4650", 1, 2, 4)]
+
+
+def sausages_grill():
+    return (240, 60), [S(rr(10 + i * 58, 14, 52, 24, 12), "#d9684a", "#7a2e1a", 2, 3, 4) for i in range(4)]
+
+
+def long_table():
+    return (900, 260), [shadow(450, 250, 400, 14),
+                        *[stroked(f"M{x} 110 V240", "#8a5230", 14, "#4f2a14", 3) for x in (80, 450, 820)],
+                        S(rr(20, 60, 860, 60, 14), "#fff8ee", "#9a8a7a",
+                          extra="".join(rect(x, 60, 40, 60, 0, fill="#ff9cc4", opacity=0.5)
+                                        for x in range(20, 880, 80))),
+                        *[group(tomato(x, 44, 18)) for x in (200, 700)],
+                        S(ellipse_d(450, 50, 60, 16), "#fff4c2", "#a8941a", 2, 3, 4)]
+
+
+def umbrella_flipped():
+    return (240, 240), [stroked("M120 220 V60", "#6e3f1c", 9, "#3a1e0a", 3),
+                        S("M30 40 Q60 120 120 130 Q180 120 210 40 Q190 60 170 50 Q150 70 120 60 Q90 70 70 50 Q50 "
+                          "60 30 40 Z", "#ff6f91", "#a83a5e")]
+
+
+def bush():
+    return (320, 200), [shadow(160, 188, 140), *[S(ellipse_d(x, y, r, r * 0.8), "#5a9e50", "#2e5e2a", 4, 6, 6)
+                                                  for x, y, r in ((90, 120, 70), (230, 120, 74), (160, 80, 80))]]
+
+
 PROPS = {
     "Newspaper": newspaper, "Glasses": glasses, "SunSpot": sun_spot, "Frost": frost,
     "TomatoPlant": tomato_plant, "TomatoPlantDroopy": lambda: tomato_plant(True), "Tomatoes": tomatoes,
@@ -485,6 +673,13 @@ PROPS = {
     "Poster": poster, "Pumpkin": pumpkin, "SplatPumpkin": lambda: splat("#ff9b3d"), "Wheelbarrow": wheelbarrow,
     "Skateboard": skateboard, "Ribbon": ribbon,
 }
+# The second half of the chapter (levels 16 to 20).
+PROPS.update({
+    "CandleGlow": candle_glow, "Candle": candle_prop, "Rocket": rocket_prop, "Guitar": guitar_prop,
+    "Flames": flames, "Candles": candles_on_cake, "ConfettiBurst": confetti_burst, "CreamSplat": cream_splat,
+    "Snowman": snowman, "Scarf": scarf_prop, "Grill": grill, "SausagesGrill": sausages_grill,
+    "LongTable": long_table, "UmbrellaFlipped": umbrella_flipped, "Bush": bush,
+})
 
 
 # Items (and hand-held props) --------------------------------------------------------------------------------------
@@ -586,6 +781,104 @@ def pumpkin_item():
     return [group(body, transform="translate(0 10) scale(0.8)")]
 
 
+def candle():
+    return [glow("flameGlow", "#ffcf7a", 0.7), circle(120, 60, 50, fill="url(#flameGlow)"),
+            path("M120 30 Q140 60 120 84 Q100 60 120 30 Z", fill="#ffb020", stroke="#c9641a", stroke_width=4),
+            path("M120 54 Q128 66 120 80 Q112 66 120 54 Z", fill="#fff4c2"),
+            S(rr(96, 90, 48, 110, 12), "#fff4e0", "#b9a48f", extra=rect(96, 90, 48, 14, 6, fill="#ffffff")),
+            S(ellipse_d(120, 210, 70, 16), "#c9d3dc", "#5b6670", 2, 3, 4)]
+
+
+def rocket():
+    return [stroked("M120 170 V234", "#c98a55", 6, "#6e3f1c", 2),
+            S("M96 60 L120 10 L144 60 Z", "#ffd34d", "#a86a00", 2, 3, 5),
+            S(rr(98, 56, 44, 120, 10), "#ff5d5d", "#8e2626",
+              extra=rect(98, 100, 44, 16, 0, fill="#ffffff", opacity=0.7)),
+            S("M98 150 L76 186 L98 176 Z M142 150 L164 186 L142 176 Z", "#46b3ff", "#165c9c", 2, 3, 4),
+            *[path(poly(star_points(x, y, 12, 5)), fill="#ffd34d") for x, y in ((50, 60), (190, 90), (180, 30))]]
+
+
+def guitar():
+    return [turn(-35, [S(rr(108, 20, 24, 110, 8), "#8a5230", "#4f2a14"),
+                       S(rr(100, 6, 40, 30, 8), "#6e3f1c", "#3a1e0a", 1, 2, 4),
+                       S("M120 120 Q60 110 66 160 Q60 200 90 210 Q120 230 150 210 Q180 200 174 160 Q180 110 120 120 Z",
+                         "#ff9b3d", "#a8561a"),
+                       S(ellipse_d(120, 166, 18, 18), "#3a2a22", "#1d1410", 0, 0, 3),
+                       path("M114 30 V200 M126 30 V200", stroke="#fff4c2", stroke_width=2)])]
+
+
+def book():
+    return [S("M40 60 L120 80 L200 60 V190 L120 210 L40 190 Z", "#8a5cd6", "#3b2766"),
+            path("M120 80 V210", stroke="#3b2766", stroke_width=6),
+            path("M60 90 L104 100 M60 110 L104 120 M136 100 L180 90 M136 120 L180 110", stroke="#d9c8f5",
+                 stroke_width=5),
+            S("M150 130 Q170 110 186 130 Q190 160 176 170 L170 160 L164 172 L158 160 L152 172 Z", "#ffffff",
+              "#6b645d", 2, 3, 4),
+            circle(162, 136, 4, fill="#3a2a22"), circle(174, 136, 4, fill="#3a2a22")]
+
+
+def party_popper():
+    return [turn(30, [S("M100 220 L140 220 L170 90 L70 90 Z", "#46b3ff", "#165c9c",
+                        extra="".join(path(f"M70 {y} L170 {y + 20}", stroke="#ffd34d", stroke_width=10)
+                                      for y in (110, 150, 190)))]),
+            *[rect(x, y, 14, 24, 4, fill=c, transform=f"rotate({r} {x} {y})") for x, y, c, r in
+              ((40, 40, "#ff6f91", 20), (80, 20, "#ffd34d", -30), (130, 30, "#4cd07a", 40), (30, 90, "#8a5cd6", 60),
+               (170, 40, "#ff6f91", -20))]]
+
+
+def mask():
+    return [S("M30 80 Q120 40 210 80 Q220 180 120 220 Q20 180 30 80 Z", "#4cd07a", "#1f6e3e"),
+            S("M60 100 L100 110 L90 140 L60 130 Z", "#1d2026", "#1d2026", 0, 0, 3),
+            S("M180 100 L140 110 L150 140 L180 130 Z", "#1d2026", "#1d2026", 0, 0, 3),
+            path("M70 170 L90 160 L110 172 L130 160 L150 172 L170 160", fill="none", stroke="#ffffff",
+                 stroke_width=8, stroke_linejoin="round"),
+            S("M50 70 L40 20 L80 60 Z M190 70 L200 20 L160 60 Z", "#2e9e55", "#1f6e3e", 2, 3, 5)]
+
+
+def matches():
+    return [S(rr(40, 110, 160, 90, 14), "#ff5d5d", "#8e2626", extra=rect(40, 150, 160, 18, 0, fill="#fff4c2")),
+            turn(-30, [S(rr(114, 30, 12, 110, 4), "#f2cf9a", "#8a6a20", 1, 2, 3),
+                       S(ellipse_d(120, 34, 10, 14), "#c23a3a", "#6e1a1a", 1, 2, 3),
+                       path("M120 0 Q134 14 120 26 Q106 14 120 0 Z", fill="#ffb020")])]
+
+
+def carrot():
+    return [turn(-30, [S("M90 50 Q120 40 150 50 L124 220 Q120 228 116 220 Z", "#ff9b3d", "#a8561a",
+                         extra=path("M100 90 H120 M110 130 H128 M114 170 H124", stroke="#d9691f", stroke_width=5)),
+                       S("M110 50 Q96 10 110 4 Q120 30 120 48 Z M130 50 Q150 10 138 4 Q124 30 122 48 Z", "#4cd07a",
+                         "#1f6e3e", 2, 3, 4)])]
+
+
+def scarf_item():
+    _, body = scarf_prop()
+    return [group(body, transform="translate(10 30)")]
+
+
+def ice_cream():
+    return [S("M80 110 L120 226 L160 110 Z", "#e3a65a", "#8a5a20",
+              extra=path("M90 130 L150 190 M150 130 L96 184", stroke="#c98a4a", stroke_width=5)),
+            S(ellipse_d(120, 100, 50, 44), "#ff9cc4", "#a83a5e"),
+            S(ellipse_d(120, 58, 38, 34), "#fff4e0", "#b9a48f"),
+            S(ellipse_d(120, 26, 12, 12), "#ff5d5d", "#8e2626", 2, 3, 4)]
+
+
+def box_item():
+    from props import box_open
+    _, body = box_open()
+    return [group(body, transform="translate(-10 0) scale(0.93)")]
+
+
+def tongs():
+    return [turn(-20, [stroked("M100 30 L80 210 M140 30 L160 210", "#c9d3dc", 12, "#5b6670", 3),
+                       S(rr(90, 20, 60, 30, 12), "#ff5d5d", "#8e2626", 2, 3, 4)])]
+
+
+def fireworks():
+    return [*rocket()[:5], *[path(poly(star_points(x, y, r, r * 0.45)), fill=c, stroke=darker(c, 0.4),
+                                  stroke_width=3) for x, y, r, c in ((50, 60, 26, "#ff6f91"), (190, 80, 22, "#46b3ff"),
+                                                                     (180, 24, 16, "#ffd34d"))]]
+
+
 OBJECTS = {
     "Mirror": (mirror, 150),
     "Magnifier": (magnifier, 140),
@@ -602,6 +895,21 @@ OBJECTS = {
     "Wheelbarrow": (wheelbarrow_item, None),
     "Skateboard": (skateboard_item, None),
 }
+# The second half of the chapter (levels 16 to 20).
+OBJECTS.update({
+    "Candle": (candle, None),
+    "Fireworks": (fireworks, None),
+    "Guitar": (guitar, None),
+    "Book": (book, 130),
+    "PartyPopper": (party_popper, 130),
+    "Mask": (mask, 150),
+    "Matches": (matches, 100),
+    "Carrot": (carrot, 90),
+    "Scarf": (scarf_item, None),
+    "IceCream": (ice_cream, 110),
+    "Box": (box_item, None),
+    "Tongs": (tongs, 130),
+})
 
 
 # The chapter's introduction: the street where the neighbours live, June waving, a basket of welcome gifts --------
@@ -662,6 +970,12 @@ INTRO = {
 
 # Level thumbnails: each takes make_levels' thumbnail(backdrop, (x, y, size), [(drawing, x, y, scale)]) ---------
 
+def _mochi_head():
+    import animals
+    _, head = animals.cat_head()
+    return [group(head + animals.cat_faces()["scared"], transform="translate(100 100)")]
+
+
 def _thumbs():
     return {
         11: lambda t: t(terrace(), (120, 820, 600), [(newspaper()[1], 40, 40, 0.5), (glasses()[1], 110, 30, 0.6),
@@ -671,6 +985,13 @@ def _thumbs():
                                                        (jug()[1], 120, 60, 0.5)]),
         14: lambda t: t(street(), (480, 760, 600), [(poster()[1], 20, 20, 0.55), (whistle(), 110, 110, 0.35)]),
         15: lambda t: t(square(), (240, 820, 600), [(pumpkin()[1], 20, 60, 0.5), (ribbon()[1], 130, 30, 0.5)]),
+        16: lambda t: t(street("dark"), (200, 700, 600), [(candle_glow()[1], 20, 40, 0.28), (candle(), 60, 80, 0.4),
+                                                          (rocket(), 120, 10, 0.45)]),
+        17: lambda t: t(bo_room(), (280, 700, 600), [(party_popper(), 10, 30, 0.5), (confetti_burst()[1], 80, 0, 0.3),
+                                                      (mask(), 110, 100, 0.35)]),
+        18: lambda t: t(snow(), (300, 800, 600), [(snowman()[1], 30, 20, 0.36), (carrot(), 120, 90, 0.35)]),
+        19: lambda t: t(rooftop(), (480, 560, 600), [(box_item(), 10, 110, 0.35), (_mochi_head(), 110, 30, 0.4)]),
+        20: lambda t: t(street("party"), (100, 380, 600), [(grill()[1], 20, 90, 0.35), (fireworks(), 100, 10, 0.45)]),
     }
 
 
