@@ -149,7 +149,143 @@ def post_office():
             checker(FLOOR, "#e6e1d8", "#d8d0c4"))
 
 
-BACKGROUNDS = {"Fountain": fountain_square, "DressShop": dress_shop, "PostOffice": post_office}
+def pastry_kitchen():
+    """June's cake kitchen behind the cafe: pink tiles, a long worktop at chest height, shelves of tins, a stove
+    with a kettle, a window with a striped awning."""
+    wall = "#ffe9ee"
+    top = 1060
+    out = [rect(0, 0, W, FLOOR, fill=wall), rect(0, 0, W, 130, fill="#f7d2dc"), rect(0, 126, W, 12, fill="#f2b8c8")]
+    tiles = [rect(0, 700, W, top - 700, fill="#ffd6e0")]
+    tiles += [rect(0, y, W, 4, fill="#f2bccb") for y in range(760, top, 60)]
+    tiles += [rect(x, 700, 4, top - 700, fill="#f2bccb") for x in range(40, W, 80)]
+    win = window(90, 300, 340, 320, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyPastry",
+                 [rooftops(90, 480, 340, "#c3e4f2")])
+    awning = [rect(60 + i * 50, 250, 50, 70, fill=("#ff9cc4" if i % 2 == 0 else "#fff8ee")) for i in range(8)]
+    awning += [path("".join(f"M{60 + i * 50} 320 Q{85 + i * 50} 350 {110 + i * 50} 320 Z" for i in range(8)),
+                    fill="#ff9cc4")]
+    shelves = [rect(560, 330, 460, 16, 6, fill="#c98a5a"), rect(560, 520, 460, 16, 6, fill="#c98a5a")]
+    for x, w, h, c in ((580, 90, 60, "#c9d3dc"), (690, 70, 90, "#ffcf4a"), (780, 110, 50, "#c9d3dc"),
+                       (910, 90, 80, "#8fd0ff")):
+        shelves.append(rect(x, 330 - h, w, h, 10, fill=c))
+    for x in range(590, 1000, 70):
+        shelves.append(circle(x + 20, 490, 26, fill="#f2dcc0"))
+    stove = [rect(760, 760, 280, 300, 16, fill="#e6ecf2"), rect(780, 800, 240, 140, 12, fill="#3d4650"),
+             rect(840, 720, 140, 50, 20, fill="#ff6f91"), rect(880, 696, 60, 30, 12, fill="#e0446a"),
+             path("M980 740 Q1020 720 1010 690", fill="none", stroke="#e0446a", stroke_width=12)]
+    counter = [rect(0, top + 20, W, FLOOR - top - 20, fill="#f2a6bc"), rect(0, top, W, 34, 10, fill="#fff8ee"),
+               rect(0, top + 30, W, 8, fill="#e6d6cc"),
+               *[rect(x, top + 56, 230, FLOOR - top - 80, 16, fill="#f7b8ca") for x in (20, 290, 560, 830)],
+               *[rect(x + 95, top + 70, 40, 12, 6, fill="#c98a5a") for x in (20, 290, 560, 830)]]
+    return out + tiles + win + awning + shelves + stove + counter + baseboard("#e08aa4") + checker(
+        FLOOR, "#fff1e6", "#f6dccc")
+
+
+def greenhouse():
+    """The flower nursery's glasshouse: white frames against the sky, benches of pots, a high shelf of roses on
+    the right (the pot Mia reaches for is the prop RosePot)."""
+    out = [gradient("skyGlass", "#bfe8ff", "#eefaff"), rect(0, 0, W, FLOOR, fill="url(#skyGlass)")]
+    out += [path("M0 360 L540 120 L1080 360", fill="none", stroke="#ffffff", stroke_width=30)]
+    out += [rect(x, 240 if x in (0, 1064) else 200, 16, FLOOR, fill="#ffffff") for x in (0, 260, 520, 780, 1064)]
+    out += [rect(0, y, W, 14, fill="#ffffff") for y in (560, 900)]
+    out += [path("M140 360 L200 300 M640 260 L700 200", stroke="#ffffff", stroke_width=10, opacity=0.8)]
+    for x in (180, 900):
+        out += [path(f"M{x} 200 V330", stroke="#8a7a6a", stroke_width=4), ellipse(x, 350, 70, 34, fill="#c98a5a"),
+                ellipse(x - 30, 330, 40, 26, fill="#6cb86a"), ellipse(x + 30, 325, 40, 26, fill="#7cc47a"),
+                circle(x - 20, 320, 10, fill="#ff6f91"), circle(x + 24, 316, 10, fill="#ffcf4a")]
+    out += [rect(640, 640, 440, 22, 8, fill="#b9784a"), rect(700, 662, 18, 80, 6, fill="#8a5230"),
+            rect(1020, 662, 18, 80, 6, fill="#8a5230")]
+    for x in (700, 1000):
+        out += [path(f"M{x - 40} 580 H{x + 40} L{x + 30} 640 H{x - 30} Z", fill="#d9734a"),
+                circle(x - 20, 560, 22, fill="#ff5d7e"), circle(x + 18, 556, 22, fill="#ff6f91"),
+                circle(x, 536, 20, fill="#e0446a"), ellipse(x, 580, 46, 14, fill="#5a9e50")]
+    bench = [rect(0, 1060, W, 24, 8, fill="#b9784a"), rect(40, 1084, 20, 170, 6, fill="#8a5230"),
+             rect(1020, 1084, 20, 170, 6, fill="#8a5230"), rect(520, 1084, 20, 170, 6, fill="#8a5230")]
+    for i, x in enumerate(range(60, 1060, 110)):
+        c = ("#ffcf4a", "#ff9cc4", "#ffffff", "#8a5cd6")[i % 4]
+        bench += [path(f"M{x - 36} 1010 H{x + 36} L{x + 28} 1060 H{x - 28} Z", fill="#d9734a"),
+                  ellipse(x, 990, 40, 30, fill="#6cb86a"), circle(x - 14, 976, 12, fill=c),
+                  circle(x + 14, 970, 12, fill=c)]
+    ground = [rect(0, FLOOR, W, H - FLOOR, fill="#c9b89a")]
+    ground += [rect(x, y, 150, 90, 14, fill="#d9caae") for y in range(FLOOR + 20, H, 110)
+               for x in range(-30 + (y // 110 % 2) * 80, W, 170)]
+    return out + bench + ground
+
+
+def town_hall_inside():
+    """The town hall's great room set for a wedding: tall arched windows with light falling in, rows of chairs,
+    a red carpet up the aisle to a flowered arch, the old organ on the left."""
+    import math
+    wall = "#f2e2c8"
+    out = [rect(0, 0, W, FLOOR, fill=wall), stripes(150, FLOOR, "#ecd9bc", 180, 70),
+           rect(0, 0, W, 140, fill="#e6cfae"), rect(0, 136, W, 14, fill="#d4b890")]
+    for x in (330, 820):
+        out += [path(f"M{x} 900 V420 Q{x + 70} 300 {x + 140} 420 V900 Z", fill="#cfe9f7"),
+                path(f"M{x + 70} 330 V900 M{x} 620 H{x + 140}", stroke="#f2e2c8", stroke_width=12),
+                path(f"M{x} 900 L{x - 80} {FLOOR + 200} H{x + 260} L{x + 140} 900 Z", fill="#fff8dc", opacity=0.25)]
+    out += [path("M470 1250 V700 Q570 580 670 700 V1250", fill="none", stroke="#fff8ee", stroke_width=26)]
+    for i in range(11):
+        a = math.pi * i / 10
+        out.append(circle(570 + 100 * math.cos(a), 700 - 110 * math.sin(a), 20,
+                          fill=("#ff9cc4", "#ffffff", "#ffcf4a")[i % 3]))
+    organ = [rect(0, 560, 260, 700, 16, fill="#8a5230")]
+    organ += [rect(18 + i * 40, 420 + abs(i - 3) * 30, 28, 300, 14, fill="#e6c46a") for i in range(6)]
+    organ += [rect(20, 860, 220, 60, 8, fill="#fff8ee"),
+              *[rect(26 + i * 20, 860, 12, 36, 3, fill="#3a2a22") for i in range(0, 11, 2)]]
+    chairs = []
+    for row, y in enumerate((1150, 1210)):
+        for x in list(range(290, 440, 70)) + list(range(700, 1080, 70)):
+            chairs += [rect(x, y - 70 + row * 10, 50, 60, 10, fill="#fff8ee"),
+                       rect(x, y - 10 + row * 10, 50, 14, 5, fill="#e6d6cc")]
+    floor = planks(FLOOR, "#c9935f", "#c28a58", "#b37c4c")
+    carpet = [path(f"M500 {FLOOR} H640 L790 {H} H350 Z", fill="#d9485a"),
+              path(f"M520 {FLOOR} H620 L750 {H} H390 Z", fill="none", stroke="#ffcf4a", stroke_width=8)]
+    return out + organ + chairs + baseboard("#b38a5a") + floor + carpet
+
+
+def wedding_garden(storm=False):
+    """The garden where June and Theo marry: a white arch of roses, rows of white chairs, hedges and fruit trees;
+    with `storm`, the same under grey clouds, wet and dim."""
+    import math
+    sky = ("#8a94a8", "#c3c9d4") if storm else ("#8fd3ff", "#e8f7ff")
+    gid = "skyStorm" if storm else "skyWedding"
+    dim = (lambda c: darker(c, 0.22)) if storm else (lambda c: c)
+    out = [gradient(gid, *sky), rect(0, 0, W, 1250, fill=f"url(#{gid})")]
+    if not storm:
+        out += [circle(860, 300, 90, fill="#fff8d8", opacity=0.9), circle(860, 300, 140, fill="#fff8d8", opacity=0.25)]
+    else:
+        out += [ellipse(x, y, r * 1.6, r, fill=c) for x, y, r, c in (
+            (200, 260, 110, "#6e7690"), (520, 200, 140, "#7a8298"), (880, 280, 120, "#6a728a"),
+            (700, 360, 90, "#7e869c"))]
+    out += [path("M0 900 Q270 820 540 880 T1080 860 V1260 H0 Z", fill=dim("#a8dc98"))]
+    for x, y, r in ((90, 860, 90), (220, 900, 70), (880, 850, 100), (1010, 900, 70)):
+        out += [rect(x - 12, y, 24, 300, 10, fill=dim("#a8643a")), circle(x, y, r, fill=dim("#7cc47a")),
+                circle(x - r * 0.3, y - r * 0.3, r * 0.6, fill=dim("#8fd68a"))]
+    out += [rect(0, 1080, W, 180, 60, fill=dim("#6cb86a"))]
+    out += [circle(x, 1090, 40, fill=dim("#7cc47a")) for x in range(0, W + 40, 70)]
+    arch = [stroked("M380 1250 V720 Q540 540 700 720 V1250", dim("#fff8ee"), 34, dim("#c9b8a8"), 5)]
+    for i in range(13):
+        a = math.pi * i / 12
+        c = ("#ff9cc4", "#ffffff", "#ff6f91")[i % 3]
+        arch.append(circle(540 + 160 * math.cos(a), 720 - 170 * math.sin(a), 26, fill=dim(c)))
+    for y in range(760, 1250, 70):
+        arch += [circle(380, y, 20, fill=dim("#8fd68a")), circle(700, y + 35, 20, fill=dim("#8fd68a"))]
+    grass = [rect(0, 1250, W, H - 1250, fill=dim("#9fd68a"))]
+    grass += [path(f"M470 1250 H610 L700 {H} H380 Z", fill=dim("#f2e6d8"))]
+    chairs = []
+    for y in (1250, 1330):
+        for x in (20, 130, 240, 770, 880, 990):
+            chairs += [rect(x, y - 90, 70, 80, 12, fill=dim("#ffffff")),
+                       rect(x, y - 14, 70, 18, 6, fill=dim("#e6e0d8")),
+                       rect(x + 4, y, 8, 40, 3, fill=dim("#d6d0c8")), rect(x + 58, y, 8, 40, 3, fill=dim("#d6d0c8"))]
+    if storm:
+        grass += [ellipse(x, y, w, 16, fill="#8fb8d8", opacity=0.6) for x, y, w in (
+            (200, 1600, 120), (880, 1700, 140), (300, 2000, 160))]
+    return out + arch + grass + chairs
+
+
+BACKGROUNDS = {"Fountain": fountain_square, "DressShop": dress_shop, "PostOffice": post_office,
+               "PastryKitchen": pastry_kitchen, "Greenhouse": greenhouse, "TownHallHall": town_hall_inside,
+               "WeddingGarden": wedding_garden, "WeddingGardenStorm": lambda: wedding_garden(True)}
 
 
 # Moving elements --------------------------------------------------------------------------------------------
@@ -217,13 +353,62 @@ def pendulum_ambient():
     sk.save()
 
 
+def petals_ambient():
+    """Rose petals drifting down across the wedding garden."""
+    import ambient
+    sk = Skeleton("Ambient/Petals", "Rose petals drifting down and sideways, fading in and out.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    for i, c in enumerate(("#ff9cc4", "#ffffff", "#ff6f91")):
+        sk.part(f"p{i}", f"Ambient/Petal{i}", (-12, -8, 24, 16), [ellipse(0, 0, 11, 6, fill=c, stroke=darker(c, 0.25),
+                                                                         stroke_width=2)])
+    spots = [(-380, 0), (-200, 120), (-40, -60), (120, 80), (300, -20), (420, 140), (-300, -160), (220, -180)]
+    for i, (x, y) in enumerate(spots):
+        sk.bone(f"b{i}", "root", x=x, y=y)
+        sk.slot(f"b{i}", f"b{i}", f"p{i % 3}")
+    a = sk.anim("loop", 10.0)
+    for i in range(len(spots)):
+        o = (i * 0.37) % 1
+        a.move(f"b{i}", *ambient.cyclic(10.0, o, [(0, 0, 0), (0.25, 40, -90), (0.5, 0, -180), (0.75, 40, -270),
+                                                    (1, 0, -360)]))
+        a.rot(f"b{i}", *[(k[0], k[1] * 3, k[3]) for k in ambient.cyclic(10.0, o, [(0, 0, 0), (0.5, 120, 0),
+                                                                                   (1, 0, 0)])])
+        a.colour(f"b{i}", *ambient.alpha_keys(ambient.cyclic(10.0, o, [(0, 0), (0.15, 1), (0.85, 1), (1, 0)])))
+    sk.save()
+
+
+def downpour_ambient():
+    """Rain falling over the whole garden."""
+    import ambient
+    sk = Skeleton("Ambient/Downpour", "Rain falling in slanting streaks over a wide scene.", "tools/art/make_scenes.py")
+    sk.bone("root")
+    sk.part("streak", "Ambient/Raindrop", (-4, -50, 8, 100), [rect(-3, -46, 6, 92, 3, fill="#dce8ff", opacity=0.8)])
+    n = 22
+    for i in range(n):
+        x = -520 + (i * 47) % 1040
+        y = -300 + (i * 137) % 900
+        sk.bone(f"s{i}", "root", x=x, y=y, rotation=-10)
+        sk.slot(f"s{i}", f"s{i}", "streak")
+    a = sk.anim("loop", 0.8)
+    for i in range(n):
+        o = (i * 0.29) % 1
+        a.move(f"s{i}", *ambient.cyclic(0.8, o, [(0, 0, 0), (1, -60, -340)]))
+        a.colour(f"s{i}", *ambient.alpha_keys(ambient.cyclic(0.8, o, [(0, 0), (0.15, 1), (0.85, 1), (1, 0)])))
+    sk.save()
+
+
 AMBIENT = {
+    "PastryKitchen": ("Ambient/Steam", (910, 690)),
+    "Greenhouse": ("Ambient/Butterflies", (400, 760)),
+    "TownHallHall": ("Ambient/Dust", (190, 700)),
+    "WeddingGarden": ("Ambient/Petals", (540, 500)),
+    "WeddingGardenStorm": ("Ambient/Downpour", (540, 700)),
     "Fountain": ("Ambient/FountainJet", (540, 920)),
     "DressShop": ("Ambient/HeartsMobile", (560, 130)),
     "PostOffice": ("Ambient/WallClock", (480, 760)),
 }
 
-AMBIENT_BUILDERS = [fountain_ambient, hearts_mobile_ambient, pendulum_ambient]
+AMBIENT_BUILDERS = [fountain_ambient, hearts_mobile_ambient, pendulum_ambient, petals_ambient, downpour_ambient]
 
 
 # Props ----------------------------------------------------------------------------------------------------------
@@ -550,6 +735,277 @@ def ring():
                       S(poly([(30, 4), (40, 14), (30, 24), (20, 14)]), "#d9f2ff", "#3d8fd1", 2, 2, 3)]
 
 
+# The cake kitchen
+
+def mixing_bowl():
+    return (260, 200), [shadow(130, 188, 110, 12),
+                        S("M20 70 H240 Q236 180 130 186 Q24 180 20 70 Z", "#8fd0ff", "#2f7fb8",
+                          extra=rect(20, 120, 220, 14, 0, fill="#ffffff", opacity=0.5)),
+                        S(ellipse_d(130, 70, 112, 26), "#f7e3b8", "#b9904a", 3, 4, 5),
+                        glint(60, 110, 40, 10, -20)]
+
+
+def batter_foam():
+    puffs = [(60, 70, 40), (110, 50, 46), (160, 60, 42), (200, 80, 32), (30, 90, 28)]
+    return (240, 130), [S(ellipse_d(x, y, r, r * 0.8), "#fff4d6", "#c9a86a", 3, 5, 5) for x, y, r in puffs]
+
+
+def batter_splat():
+    """Cake batter splattered everywhere: over Mia and across the picture."""
+    blobs = [(200, 200, 150), (420, 160, 90), (120, 380, 80), (520, 340, 110), (330, 420, 70), (640, 120, 50),
+             (60, 120, 40)]
+    out = [S(ellipse_d(x, y, r, r * 0.85), "#f7e3b8", "#c9a05a", 4, 8, 6) for x, y, r in blobs]
+    out += [S(ellipse_d(x, y, 16, 22), "#f7e3b8", "#c9a05a", 2, 3, 4) for x, y in ((280, 300), (470, 260),
+                                                                                   (600, 250), (160, 280))]
+    return (700, 520), out
+
+
+def drill():
+    return [S("M40 90 H170 Q186 90 186 106 V130 Q186 146 170 146 H40 Z", "#ffcf4a", "#a86a00"),
+            S("M80 146 H130 L140 214 Q140 222 132 222 H90 Q82 222 82 214 Z", "#4a4f5a", "#22262c"),
+            S(rr(186, 108, 30, 20, 4), "#9aa6b0", "#3d4650", 1, 2, 4),
+            stroked("M216 118 H236", "#c9d3dc", 8, "#5b6670", 2),
+            S(rr(98, 150, 20, 20, 4), "#ff5d5d", "#8e2626", 1, 2, 3), glint(70, 100, 40, 8, 0)]
+
+
+def whisk():
+    wires = "".join(path(f"M120 200 Q{120 + d} 120 120 40", fill="none", stroke="#9aa6b0", stroke_width=5)
+                    for d in (-50, -25, 0, 25, 50))
+    return [turn(30, [stroked("M120 210 V236", "#c98a55", 16, "#6e3f1c", 3), wires,
+                      path("M70 120 Q120 130 170 120", fill="none", stroke="#c9d3dc", stroke_width=4)])]
+
+
+def spatula():
+    return [turn(-35, [S(rr(110, 130, 20, 100, 8), "#ff6f91", "#a83a5e"),
+                       S("M90 20 H150 Q160 20 160 30 V120 Q160 134 146 134 H94 Q80 134 80 120 V30 Q80 20 90 20 Z",
+                         "#dfe6ec", "#5b6670", extra=rect(96, 40, 48, 6, 3, fill="#ffffff"))])]
+
+
+def tier(w, h, top="#fff8ee", band="#ff9cc4"):
+    drips = "".join(path(f"M{x} {22} Q{x + 10} {44} {x + 20} 22", fill=top) for x in range(12, w - 20, 26))
+    return (w + 20, h + 20), [shadow(w / 2 + 10, h + 12, w / 2, 8),
+                              S(rr(10, 10, w, h, 18), "#fff1e0", "#b9a08a", extra=rect(10, h - 16, w, 12, 0,
+                                                                                      fill=band)),
+                              S(rr(8, 6, w + 4, 24, 12), top, "#b9a08a", 2, 3, 4), drips,
+                              *[circle(x, h * 0.55 + 10, 7, fill=band) for x in range(30, w, 40)]]
+
+
+def cake_slice():
+    return (100, 90), [S("M10 30 L90 10 V70 L10 84 Z", "#fff1e0", "#b9a08a", 3, 4, 5,
+                         rect(10, 50, 80, 10, 0, fill="#ff9cc4")),
+                       S("M10 30 L90 10 L90 22 L10 40 Z", "#fff8ee", "#b9a08a", 2, 2, 4)]
+
+
+# The greenhouse
+
+def stool():
+    return [S(ellipse_d(120, 70, 80, 22), "#c98a55", "#6e3f1c"),
+            stroked("M60 84 L44 220 M180 84 L196 220 M96 90 L90 214 M144 90 L150 214", "#a8683a", 12, "#6e3f1c", 3),
+            stroked("M56 160 H184", "#a8683a", 9, "#6e3f1c", 3), glint(90, 62, 30, 8, 0)]
+
+
+def pogo_stick():
+    return [stroked("M120 20 V200", "#9aa6b0", 12, "#3d4650", 3),
+            S(rr(60, 30, 120, 20, 10), "#ff5d5d", "#8e2626", 2, 3, 4),
+            S(rr(80, 130, 80, 18, 8), "#4a4f5a", "#22262c", 2, 3, 4),
+            path("M106 150 L134 160 L106 170 L134 180 L106 190", fill="none", stroke="#ffcf4a", stroke_width=6),
+            S(rr(108, 200, 24, 24, 8), "#2e333b", "#101214", 1, 2, 3)]
+
+
+def rose_pot():
+    return (120, 130), [S("M20 70 H100 L90 126 H30 Z", "#d9734a", "#7a3a1c", extra=rect(20, 70, 80, 12, 0,
+                                                                                        fill="#c4623a")),
+                        S(ellipse_d(60, 68, 44, 12), "#5a9e50", "#2e5e28", 2, 3, 4),
+                        *[S(ellipse_d(x, y, 18, 17), c, darker(c, 0.5), 2, 3, 4) for x, y, c in
+                          ((38, 48, "#ff5d7e"), (80, 44, "#ff6f91"), (60, 26, "#e0446a"))]]
+
+
+def bee():
+    return (90, 80), [ellipse(36, 22, 20, 14, fill="#ffffff", opacity=0.8, stroke="#8fd0ff", stroke_width=3),
+                      ellipse(56, 20, 18, 13, fill="#ffffff", opacity=0.8, stroke="#8fd0ff", stroke_width=3),
+                      S(ellipse_d(45, 50, 30, 22), "#ffcf4a", "#6e4a00",
+                        extra=rect(30, 30, 10, 44, 0, fill="#3a2a22") + rect(52, 30, 10, 44, 0, fill="#3a2a22")),
+                      circle(70, 44, 4, fill="#3a2a22"), path("M14 50 L4 54", stroke="#3a2a22", stroke_width=5)]
+
+
+def bee_swarm():
+    _, body = bee()
+    out = []
+    for x, y, k in ((20, 80, 0.8), (90, 20, 0.7), (150, 90, 0.9), (200, 30, 0.6), (70, 130, 0.6), (180, 150, 0.7)):
+        out.append(group(body, transform=f"translate({x} {y}) scale({k})"))
+    return (280, 220), [path("M30 120 Q80 40 140 100 T250 80", fill="none", stroke="#3a2a22", stroke_width=3,
+                             stroke_dasharray="8 10")] + out
+
+
+def sunflower():
+    petals = "".join(group([S(ellipse_d(120, 44, 16, 34), "#ffcf4a", "#a86a00", 2, 3, 4)],
+                           transform=f"rotate({a} 120 84)") for a in range(0, 360, 30))
+    return [stroked("M120 120 Q110 180 120 232", "#4a9e40", 12, "#2e5e28", 3),
+            S("M120 190 Q80 170 70 190 Q90 206 120 196 Z", "#6cb86a", "#2e5e28", 2, 3, 4),
+            petals, S(ellipse_d(120, 84, 30, 30), "#8a5230", "#4a2a14", 2, 3, 4,
+                      "".join(circle(120 + dx, 84 + dy, 3, fill="#5a3018") for dx, dy in
+                              ((-10, -8), (8, -10), (0, 4), (-12, 8), (12, 8), (0, -16)))) ]
+
+
+def fly_swatter():
+    mesh = "".join(path(f"M{x} 30 V110", stroke="#2f7fb8", stroke_width=3) for x in range(70, 170, 16))
+    mesh += "".join(path(f"M64 {y} H176", stroke="#2f7fb8", stroke_width=3) for y in range(40, 110, 16))
+    return [turn(-25, [stroked("M120 120 V230", "#46b3ff", 10, "#165c9c", 3),
+                       S(rr(60, 24, 120, 96, 18), "#8fd0ff", "#165c9c", 3, 4, 6, mesh)])]
+
+
+def bouquet(taped=False):
+    flowers = [S(ellipse_d(x, y, 26, 24), c, darker(c, 0.5), 3, 4, 5) for x, y, c in (
+        (70, 70, "#ff5d7e"), (120, 50, "#ffffff"), (170, 72, "#ff6f91"), (96, 104, "#ffcf4a"), (146, 104, "#ff9cc4"),
+        (120, 86, "#e0446a"))]
+    leaves = [S(ellipse_d(x, y, 14, 30), "#6cb86a", "#2e5e28", 2, 3, 4) for x, y in ((50, 110), (190, 110))]
+    stems = [stroked("M100 130 L110 240 M120 130 V244 M140 130 L130 240", "#4a9e40", 8, "#2e5e28", 2)]
+    if taped:
+        tape = [S("M64 120 Q120 150 176 120 L170 200 Q120 220 70 200 Z", "#b9bcc4", "#5b6670",
+                  extra=path("M70 150 L170 140 M74 176 L166 182", stroke="#9aa0aa", stroke_width=6)),
+                S(rr(150, 180, 60, 24, 6), "#b9bcc4", "#5b6670", 2, 3, 4)]
+        return (240, 260), leaves + stems + flowers + tape
+    bow = [S("M120 170 Q80 140 66 170 Q80 200 120 176 Z M120 170 Q160 140 174 170 Q160 200 120 176 Z", "#ff9cc4",
+             "#a83a6e", 2, 3, 5), S(ellipse_d(120, 172, 12, 12), "#ff6f91", "#a83a6e", 2, 3, 4),
+           stroked("M116 180 L100 230 M124 180 L142 228", "#ff9cc4", 8, "#a83a6e", 2)]
+    return (240, 260), leaves + stems + flowers + bow
+
+
+def bow_ribbon():
+    return [S("M120 120 Q60 60 34 110 Q50 170 120 130 Z M120 120 Q180 60 206 110 Q190 170 120 130 Z", "#ff9cc4",
+              "#a83a6e"), S(ellipse_d(120, 124, 20, 20), "#ff6f91", "#a83a6e"),
+            stroked("M112 140 L80 220 M128 140 L164 216", "#ff9cc4", 16, "#a83a6e", 3)]
+
+
+def duct_tape():
+    return [S(ellipse_d(110, 120, 80, 80), "#b9bcc4", "#5b6670", extra=circle(110, 120, 34, fill="#e6e0d8")),
+            circle(110, 120, 34, fill="none", stroke="#5b6670", stroke_width=5),
+            S("M150 186 L226 196 L222 226 L144 210 Z", "#b9bcc4", "#5b6670", 2, 3, 5)]
+
+
+# The town hall
+
+def ring_cushion():
+    return (170, 120), [shadow(85, 110, 70, 8),
+                        S("M20 50 Q85 20 150 50 Q160 80 150 96 Q85 116 20 96 Q10 80 20 50 Z", "#ff6f91", "#a83a5e",
+                          extra=path("M30 60 Q85 80 140 60", fill="none", stroke="#ffcf4a", stroke_width=4)),
+                        *[c for x in (70, 100) for c in (
+                            circle(x, 46, 13, fill="none", stroke=GOLD_INK, stroke_width=10),
+                            circle(x, 46, 13, fill="none", stroke=GOLD, stroke_width=5))]]
+
+
+def toy_mouse():
+    return [stroked("M60 150 Q30 120 50 90 Q70 60 40 40", "#ff9cc4", 5),
+            S("M60 150 Q90 100 150 110 Q200 120 206 150 Q170 176 100 172 Q70 170 60 150 Z", "#bdb6ae", "#6b645d"),
+            S(ellipse_d(150, 110, 20, 20), "#ff9cc4", "#a83a6e", 2, 3, 4), circle(190, 144, 6, fill="#3a2a22"),
+            circle(206, 150, 7, fill="#ff6f91"), glint(120, 126, 30, 8, -10)]
+
+
+def catnip():
+    leaves = [S(ellipse_d(x, y, 24, 34), "#6cb86a", "#2e5e28", 3, 4, 5) for x, y in ((90, 90), (150, 90), (80, 150),
+                                                                                     (160, 150), (120, 60))]
+    return [stroked("M120 230 V60", "#4a9e40", 8, "#2e5e28", 2)] + [turn(a, [l]) for a, l in
+                                                                   zip((-30, 30, -40, 40, 0), leaves)] + [
+        circle(x, y, 7, fill="#c9a8ff") for x, y in ((100, 40), (140, 36), (120, 24))]
+
+
+def catnip_cloud():
+    """Mochi's catnip frenzy: a swirl of little hearts and stars around her."""
+    out = [path("M20 100 Q60 20 140 40 Q220 60 200 120 Q180 180 100 170 Q40 160 60 110", fill="none",
+                stroke="#c9a8ff", stroke_width=8, stroke_linecap="round", opacity=0.8)]
+    out += [group([S(HEART, "#ff9cc4", "#a83a6e", 3, 4, 5)], transform=f"translate({x} {y}) scale(0.35)")
+            for x, y in ((40, 60), (180, 40), (200, 150))]
+    out += [path(poly(star_points(x, y, 14, 6)), fill=GOLD, stroke=GOLD_INK, stroke_width=3) for x, y in
+            ((110, 20), (30, 160), (130, 190))]
+    return (240, 220), out
+
+
+def zzz():
+    return (160, 160), [path(d, fill="none", stroke="#8a5cd6", stroke_width=10, stroke_linejoin="round",
+                             stroke_linecap="round") for d in
+                        ("M20 130 H60 L20 160 H60", "M70 80 H110 L70 115 H110", "M110 20 H150 L110 60 H150")]
+
+
+def sheet_music():
+    lines = "".join(path(f"M20 {y} H180", stroke="#6b645d", stroke_width=3) for y in (40, 52, 64, 76, 88))
+    lines += "".join(circle(x, y, 7, fill="#3a2a22") for x, y in ((50, 76), (90, 64), (130, 52), (160, 70)))
+    return (200, 130), [S(rr(6, 6, 188, 118, 8), "#fff8ee", "#9a8a7a", 2, 3, 4, lines)]
+
+
+def feather():
+    return [turn(-30, [S("M120 20 Q180 80 150 200 Q120 220 110 200 Q70 100 120 20 Z", "#ffcf4a", "#a86a00",
+                         extra="".join(path(f"M120 {y} L{150 - (y - 40) * 0.1} {y - 14}", stroke="#e0a43a",
+                                            stroke_width=4) for y in range(60, 200, 20))),
+                       stroked("M126 40 Q124 140 110 228", "#c98a24", 5)])]
+
+
+def coffee_mug():
+    return [S("M60 80 H170 V190 Q170 214 146 214 H84 Q60 214 60 190 Z", "#ff7a59", "#a8452c",
+              extra=rect(60, 120, 110, 20, 0, fill="#fff8ee")),
+            stroked("M170 110 Q210 110 210 145 Q210 176 170 176", "#ff7a59", 14, "#a8452c", 4),
+            S(ellipse_d(115, 82, 52, 12), "#6e3f1c", "#3a1e0a", 2, 3, 4),
+            path("M96 60 Q86 40 100 24 M130 60 Q120 40 134 24", fill="none", stroke="#c9b8a8", stroke_width=6,
+                 stroke_linecap="round")]
+
+
+def achoo():
+    return (280, 200), [S("M20 120 Q10 60 70 60 Q90 10 150 30 Q220 10 240 70 Q280 90 260 140 Q250 190 180 180 "
+                          "Q130 210 80 180 Q20 180 20 120 Z", "#ffffff", "#b9c4d0", 4, 6, 6)]
+
+
+# The storm
+
+def marquee():
+    """A white wedding tent, open at the front, pegged on both sides."""
+    return (720, 560), [shadow(360, 540, 330, 20),
+                        S("M60 200 L360 30 L660 200 Z", "#ffffff", "#9aa6b0", 5, 10, 6,
+                          path("M360 30 L260 200 M360 30 L460 200", stroke="#e6ecf2", stroke_width=10)),
+                        S("M60 200 Q110 240 160 200 Q210 240 260 200 Q310 240 360 200 Q410 240 460 200 Q510 240 560 "
+                          "200 Q610 240 660 200 V230 H60 Z", "#ff9cc4", "#a83a6e", 2, 3, 5),
+                        stroked("M80 220 V530 M640 220 V530", "#e6e0d8", 18, "#9aa6b0", 4),
+                        stroked("M80 240 L10 530 M640 240 L710 530", "#c9b8a8", 4),
+                        S(ellipse_d(360, 26, 14, 14), GOLD, GOLD_INK, 2, 3, 4)]
+
+
+def tent_item():
+    return [group(marquee()[1], transform="translate(14 40) scale(0.3)")]
+
+
+def rain_cloud():
+    puffs = [(120, 150, 100), (230, 110, 120), (350, 140, 100), (440, 170, 70), (60, 190, 60)]
+    return (520, 280), [S(ellipse_d(x, y, r, r * 0.75), "#7a8298", "#3e4458", 4, 8, 6) for x, y, r in puffs]
+
+
+def tiny_umbrella():
+    return [turn(-20, [stroked("M120 100 V226", "#8a5230", 7, "#4a2a14", 2),
+                       S("M30 110 Q40 30 120 28 Q200 30 210 110 Q165 90 120 110 Q75 90 30 110 Z", "#ff9cc4",
+                         "#a83a6e", extra=path("M120 28 L96 104 M120 28 L146 104", stroke="#ffffff",
+                                               stroke_width=8, opacity=0.7))]),
+            path(poly(star_points(190, 40, 18, 8)), fill=GOLD, stroke=GOLD_INK, stroke_width=3)]
+
+
+def plank_row():
+    return (480, 100), [shadow(240, 88, 230, 10)] + [
+        S(rr(10 + i * 118, 14 + (i % 2) * 6, 110, 66, 8), c, "#6e3f1c", 3, 4, 5,
+          path(f"M{30 + i * 118} {40 + (i % 2) * 6} H{100 + i * 118}", stroke=darker(c, 0.15), stroke_width=4))
+        for i, c in enumerate(("#c98a55", "#d9a46a", "#c98a55", "#d9a46a"))]
+
+
+def planks_item():
+    return [turn(-20, [S(rr(30, 70 + i * 38, 180, 30, 6), c, "#6e3f1c", 3, 4, 5) for i, c in
+                       enumerate(("#c98a55", "#d9a46a", "#c98a55"))])]
+
+
+def sponge():
+    holes = "".join(ellipse(x, y, r, r * 0.8, fill="#e0b020") for x, y, r in ((80, 110, 9), (130, 96, 7),
+                                                                              (160, 140, 10), (100, 156, 8),
+                                                                              (150, 176, 6)))
+    return [S(rr(50, 70, 140, 120, 24), "#ffe066", "#a88a00", extra=holes),
+            S(rr(50, 150, 140, 40, 16), "#4cd07a", "#1f6e3e", 2, 3, 5)]
+
+
+
+
 PROPS = {
     "FountainRim": fountain_rim, "RingBox": lambda: ring_box(True), "RingBoxShut": lambda: ring_box(False),
     "Splash": splash, "OldBoot": old_boot, "Notes": notes, "Blast": blast, "Hearts": hearts,
@@ -558,6 +1014,13 @@ PROPS = {
     "VeilHanging": veil_hanging, "VeilHeap": veil_heap, "VeilWorn": veil_worn,
     "LetterStack": lambda: letter_stack(True), "LetterStackStamped": lambda: letter_stack(True, True),
     "Letter": letter, "StuckLetters": stuck_letters, "Wind": wind, "Bark": bark, "Ring": ring,
+    "MixingBowl": mixing_bowl, "BatterFoam": batter_foam, "BatterSplat": batter_splat,
+    "TierBottom": lambda: tier(300, 120), "TierMiddle": lambda: tier(230, 110, band="#8fd0ff"),
+    "TierTop": lambda: tier(160, 100, band="#ffcf4a"), "CakeSlice": cake_slice,
+    "RosePot": rose_pot, "Bee": bee, "BeeSwarm": bee_swarm, "Bouquet": bouquet,
+    "BouquetTaped": lambda: bouquet(True),
+    "RingCushion": ring_cushion, "CatnipCloud": catnip_cloud, "Zzz": zzz, "SheetMusic": sheet_music,
+    "Achoo": achoo, "Marquee": marquee, "RainCloud": rain_cloud, "Planks": plank_row,
 }
 
 
@@ -577,6 +1040,23 @@ OBJECTS = {
     "MailBag": (mail_bag, 180),
     "DeskFan": (desk_fan, 170),
     "DogBiscuit": (dog_biscuit, 70),
+    "Drill": (drill, 150),
+    "Whisk": (whisk, 130),
+    "Spatula": (spatula, 130),
+    "Stool": (stool, 200),
+    "PogoStick": (pogo_stick, 300),
+    "Sunflower": (sunflower, 300),
+    "FlySwatter": (fly_swatter, 160),
+    "BowRibbon": (bow_ribbon, 120),
+    "DuctTape": (duct_tape, 110),
+    "ToyMouse": (toy_mouse, 110),
+    "Catnip": (catnip, 110),
+    "Feather": (feather, 120),
+    "CoffeeMug": (coffee_mug, 100),
+    "TinyUmbrella": (tiny_umbrella, 110),
+    "PlankPile": (planks_item, None),
+    "Sponge": (sponge, 100),
+    "Tent": (tent_item, None),
 }
 
 
@@ -752,6 +1232,15 @@ def _thumbs():
             (veil_hanging()[1], 110, 10, 0.5), (train()[1], 0, 150, 0.3), (scissors(), 10, 40, 0.4)]),
         23: lambda t: t(post_office(), (520, 420, 560), [
             (letter_stack()[1], 20, 60, 0.55), (rubber_stamp(), 110, 70, 0.45), (letter()[1], 120, 20, 0.5)]),
+        24: lambda t: t(pastry_kitchen(), (60, 560, 760), [
+            (tier(300, 120)[1], 30, 120, 0.45), (tier(230, 110, band="#8fd0ff")[1], 46, 74, 0.45),
+            (tier(160, 100, band="#ffcf4a")[1], 62, 30, 0.45), (whisk(), 120, 60, 0.45)]),
+        25: lambda t: t(greenhouse(), (160, 480, 760), [
+            (bouquet()[1], 40, 30, 0.6), (bee()[1], 140, 40, 0.8)]),
+        26: lambda t: t(town_hall_inside(), (240, 560, 660), [
+            (ring_cushion()[1], 50, 110, 0.6), (zzz()[1], 10, 10, 0.5), (notes()[1], 120, 20, 0.35)]),
+        27: lambda t: t(wedding_garden(True), (140, 380, 800), [
+            (rain_cloud()[1], 10, 0, 0.35), (marquee()[1], 30, 90, 0.2), (tiny_umbrella(), 130, 110, 0.35)]),
     }
 
 
