@@ -27,6 +27,8 @@ void SettingPopup::SetCoinOrder(int order) {
 }
 
 void SettingPopup::OnOpen() {
+  // Opened again while it is still fading out: the end of that fade must not hide this opening.
+  closing.kill();
   Popup::OnOpen();
   if (Menu* menu = Menu::instance.get()) menu->FadeInPanel(0.5f);
   isShow = true;
@@ -56,8 +58,9 @@ void SettingPopup::OnClose() {
     SetCoinOrder(COIN_ORDER_CLOSED);
     p->object().setActive(false);
   };
-  if (engine::Tween fade = fx::FadeTo(tw, panel, 0, 0.25f))
-    fade.onComplete(closed);
+  closing = fx::FadeTo(tw, panel, 0, 0.25f);
+  if (closing)
+    closing.onComplete(closed);
   else
     closed();
   Popup::OnClose();

@@ -4,6 +4,7 @@
 // popup reads them afresh at every opening.
 
 #include "engine/core/Core.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/Popup.h"
 
 namespace Kaveli::Quarn {
@@ -32,6 +33,7 @@ class SettingPopup : public Popup {
 
  private:
   static void SetCoinOrder(int order);
+  engine::Tween closing;  // the closing fade, whose end hides the popup
 };
 
 }  // namespace Kaveli::Quarn

@@ -50,3 +50,15 @@ call SettingPopup OnClose
 wait 0.5
 expect inactive SettingPopup
 expect field Menu.Coin.Canvas.sortingOrder 5
+
+# Opened again while it is still fading out: it stays open, over the dimmed home view, with the counter under
+# the dimming.
+call Menu OnSettingButtonClick
+wait 0.5
+call SettingPopup OnClose
+wait 0.1
+call Menu OnSettingButtonClick
+wait 0.5
+expect active SettingPopup
+expect field SettingPopup.isShow true
+expect field Menu.Coin.Canvas.sortingOrder 2
