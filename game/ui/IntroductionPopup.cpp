@@ -1,11 +1,16 @@
 #include "game/ui/IntroductionPopup.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/tween/DrawableTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/core/Events.h"
+#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utils.h"
 #include "game/ui/Menu.h"
@@ -60,6 +65,40 @@ void IntroductionPopup::RelocateObjects() {
   }
 }
 
+namespace {
+void replaceAll(std::string& text, std::string_view key, const std::string& value) {
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+}
+
+std::string trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+}  // namespace
+
+void IntroductionPopup::WriteChapterTitle(int32_t chapter) {
+  engine::Object* page = content10DayLeft.get();
+  engine::Object* title = page ? page->child(0) : nullptr;
+  auto* text = title ? title->getComponent<engine::ui::Text>() : nullptr;
+  if (!text) return;
+  if (!hasTitlePattern) {
+    titlePattern = text->text;
+    hasTitlePattern = true;
+  }
+  std::string name;
+  if (const auto* config = GameConfigManager::Instance()) {
+    const std::vector<std::string>& names = config->GameConfig().ListNameChapter;
+    if (chapter >= 1 && static_cast<size_t>(chapter) <= names.size())
+      name = trimmed(names[static_cast<size_t>(chapter - 1)]);
+  }
+  std::string out = titlePattern;
+  replaceAll(out, "{chapter}", std::to_string(chapter));
+  replaceAll(out, "{name}", name);
+  text->setText(out);
+}
+
 void IntroductionPopup::OnOpen(int32_t valueChapter) {
   Ads::AdManagerFactory::GetAdManager().HideBannerAd();
   if (!hasAdjustedContent) {
@@ -80,6 +119,7 @@ void IntroductionPopup::OnOpen(int32_t valueChapter) {
         break;
       }
   if (!config) return;
+  WriteChapterTitle(valueChapter);
 
   PopupFx::Show(nextButton.get(), false);
   PopupFx::Show(gobutton2.get(), false);

@@ -4,6 +4,7 @@
 // pops, waits and flies off before the popup closes. The content is fitted to the screen once per run.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Core.h"
 #include "game/ui/Popup.h"
@@ -38,6 +39,13 @@ class IntroductionPopup : public Popup {
   // Wider screens than 9:16 scale the content up so its width fills the screen.
   void RescaleContent();
   void RelocateObjects();
+
+ private:
+  // The title page names the chapter being opened: in its text as designed, "{chapter}" becomes the chapter's
+  // number and "{name}" its name from the configuration's chapter names (one popup serves every chapter).
+  void WriteChapterTitle(int32_t chapter);
+  std::string titlePattern;  // the title's text as designed, read at the first opening
+  bool hasTitlePattern = false;
 };
 
 }  // namespace Kaveli::Quarn

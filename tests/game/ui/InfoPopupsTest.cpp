@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Events.h"
+#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
 #include "game/ui/CommingSoonPopup.h"
@@ -94,6 +95,19 @@ TEST_F(InfoPopupsTest, IntroductionTypesItsTextThenATapStartsTheLevelAndCloses) 
   EXPECT_TRUE(intro->IsOpening());
   seconds(0.2);  // gone 2.5 s after the tap
   EXPECT_FALSE(intro->IsOpening());
+}
+
+TEST_F(InfoPopupsTest, TheTitlePageNamesTheChapterBeingOpened) {
+  boot();
+  IntroductionPopup* intro = menu->introductionPopup.get();
+  const auto& names = GameConfigManager::Instance()->GameConfig().ListNameChapter;
+  ASSERT_GE(names.size(), 3u);
+  auto title = [&] { return intro->content10DayLeft->child(0)->getComponent<engine::ui::Text>()->text; };
+  intro->OnOpen(3);
+  EXPECT_EQ(title(), "<size=64>Chapter 3</size>\n" + names[2]);
+  intro->OnClose();
+  intro->OnOpen(1);  // the designed text is kept: a later chapter is written from it, not from chapter 3's
+  EXPECT_EQ(title(), "<size=64>Chapter 1</size>\n" + names[0]);
 }
 
 TEST_F(InfoPopupsTest, AnUnknownChapterLeavesThePopupOnItsPage) {
