@@ -1,9 +1,10 @@
 #pragma once
-// One choice of the room popup's lower row: its picture and what it takes, as one of
-//   the selected mark      owned and shown in the room
-//   a coin price           red while the player has fewer coins, white otherwise (it follows every coin
-//   change) a video price          a rewarded video unlocks it a lock                 "关卡  " and the level
-//   to win first the pointing hand      the decor tutorial's choice (-1)
+// One choice of the room popup's lower row: its picture and, over it, one of
+// - the selected mark: owned and shown in the room;
+// - a coin price: red while the player has fewer coins, white otherwise (it follows every coin change);
+// - a video price: a rewarded video unlocks it;
+// - a lock: "关卡  " and the level to win first;
+// - the pointing hand: the decor tutorial's choice (-1).
 // Tapping it shows an owned choice in the room, or buys it: coins (the get-coin offer opens when they do not
 // reach) or a video. A decor video's reward unlocks only the choice whose tap asked for it.
 
