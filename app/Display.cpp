@@ -11,4 +11,9 @@ bool displayPresent() {
   return false;
 }
 
+bool videoDriverChosen() {
+  const char* v = std::getenv("SDL_VIDEODRIVER");
+  return v && *v;
+}
+
 }  // namespace quarn_app

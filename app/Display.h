@@ -4,4 +4,7 @@
 
 namespace quarn_app {
 bool displayPresent();
+// SDL_VIDEODRIVER names a video driver (offscreen, dummy): `--window` may open its window there without a
+// screen, as benchmarks and tests of the painted path do.
+bool videoDriverChosen();
 }  // namespace quarn_app

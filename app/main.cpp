@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   }
 
   const bool display = displayPresent();
-  if (o.window && !display) {
+  if (o.window && !display && !videoDriverChosen()) {
     std::cerr << "quarn: --window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
     return 2;
   }

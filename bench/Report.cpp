@@ -232,17 +232,39 @@ std::vector<RowPlan> reportRows() {
                   "ns",
                   Goal{Compare::AtMost, 1.5, true, "ours <= 1.5x"}});
 
-  rows.push_back({"start-up to first frame, headless",
-                  {"BM_Startup_Quarn", "real_time"},
-                  "minimal SDL2 program",
-                  FigureRef{"BM_Startup_MinimalSdl", "real_time"},
+  const Goal painted{Compare::AtMost, 1.5, true, "ours <= 1.5x"};
+  rows.push_back({"start-up to first painted frame (offscreen driver)",
+                  {"BM_Startup_Painted_Quarn", "real_time"},
+                  "SDL2 program: one picture, sound open",
+                  FigureRef{"BM_Startup_Painted_Sdl", "real_time"},
                   {},
                   "ns",
-                  Goal{Compare::AtMost, 2.0, true, "ours <= 2x"}});
-  rows.push_back({"start-up peak memory (KiB)",
-                  {"BM_Startup_Quarn", "peak_rss_kb"},
-                  "minimal SDL2 program",
-                  FigureRef{"BM_Startup_MinimalSdl", "peak_rss_kb"},
+                  painted});
+  rows.push_back({"start-up to first painted frame, instructions (callgrind)",
+                  {"BM_StartupInstructions_Painted_Quarn", "instructions"},
+                  "SDL2 program: one picture, sound open",
+                  FigureRef{"BM_StartupInstructions_Painted_Sdl", "instructions"},
+                  {},
+                  "",
+                  painted});
+  rows.push_back({"start-up to first painted frame, peak memory (KiB)",
+                  {"BM_Startup_Painted_Quarn", "peak_rss_kb"},
+                  "SDL2 program: one picture, sound open",
+                  FigureRef{"BM_Startup_Painted_Sdl", "peak_rss_kb"},
+                  {},
+                  "",
+                  painted});
+  rows.push_back({"start-up to first frame, headless",
+                  {"BM_Startup_Headless_Quarn", "real_time"},
+                  "minimal SDL2 program (dummy driver)",
+                  FigureRef{"BM_Startup_Headless_Sdl", "real_time"},
+                  {},
+                  "ns",
+                  none});
+  rows.push_back({"start-up headless, peak memory (KiB)",
+                  {"BM_Startup_Headless_Quarn", "peak_rss_kb"},
+                  "minimal SDL2 program (dummy driver)",
+                  FigureRef{"BM_Startup_Headless_Sdl", "peak_rss_kb"},
                   {},
                   "",
                   none});

@@ -1,81 +1,128 @@
-// Start-up to the first frame, headless, and peak memory: `quarn` against a minimal SDL2 program, each run as
-// a child process from spawn to exit. Time is wall time per run; memory is the largest resident set a run
-// reached.
+// Start-up to the first frame and peak memory: `quarn` against a minimal SDL2 program, each run as a child
+// process from spawn to exit, in two like-for-like pairs:
+//   painted:  both open a window on the offscreen video driver and the sound device (SDL's dummy driver), and
+//             present one painted frame (ours the main scene's first frame, the peer one picture), through
+//             the renderer SDL picks there;
+//   headless: ours never starts video; the peer starts SDL's dummy video driver, clears and presents.
+// Time is wall time per run; memory is the largest resident set a run reached. On a loaded machine wall time
+// is noisy, so each program also runs once under callgrind, whose count of executed instructions does not
+// depend on what else the machine does.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchDir.h"
-
-extern char** environ;
+#include "bench/Child.h"
+#include "bench/PeerOutput.h"
 
 namespace {
 
-// Runs `argv` to its end; returns false when it could not start or did not exit with 0.
-bool runChild(const std::vector<std::string>& argv, long& maxRssKb) {
-  std::vector<char*> args;
-  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  maxRssKb = std::max(maxRssKb, usage.ru_maxrss);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+void setDrivers(const char* videoDriver) {
+  // No display, no sound device.
+  setenv("SDL_VIDEODRIVER", videoDriver, 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& argv) {
-  // Both programs run headless: no display, no sound device.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+void measure(benchmark::State& state, const char* videoDriver, const std::vector<std::string>& argv) {
+  setDrivers(videoDriver);
   long maxRssKb = 0;
   // One run first, untimed: the binary and its libraries in the page cache, the save file written once.
-  if (!runChild(argv, maxRssKb)) {
+  bench::ChildRun first = bench::runChild(argv);
+  if (!first.ok()) {
     state.SkipWithError(("'" + argv[0] + "' failed").c_str());
     return;
   }
-  for (auto _ : state)
-    if (!runChild(argv, maxRssKb)) {
+  maxRssKb = first.maxRssKb;
+  for (auto _ : state) {
+    const bench::ChildRun run = bench::runChild(argv);
+    if (!run.ok()) {
       state.SkipWithError(("'" + argv[0] + "' failed").c_str());
       break;
     }
+    maxRssKb = std::max(maxRssKb, run.maxRssKb);
+  }
   state.counters["peak_rss_kb"] = static_cast<double>(maxRssKb);
 }
 
-void BM_Startup_MinimalSdl(benchmark::State& state) {
-  measure(state, {QUARN_BENCH_SDL_PEER});
+// One run under callgrind (after `measure`'s warm-up run has written the save): executed instructions.
+void countInstructions(benchmark::State& state, const char* videoDriver, std::vector<std::string> argv) {
+#ifdef QUARN_BENCH_VALGRIND
+  setDrivers(videoDriver);
+  bench::runChild(argv);  // warm, as in `measure`
+  const auto log = bench::scratchDir() / "callgrind.log";
+  argv.insert(argv.begin(), {QUARN_BENCH_VALGRIND, "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                             "--log-file=" + log.string()});
+  double instructions = 0;
+  for (auto _ : state) {
+    const bench::ChildRun run = bench::runChild(argv);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto n = bench::callgrindInstructions(text);
+    if (!run.ok() || !n) {
+      state.SkipWithError(("'" + argv[4] + "' under callgrind failed").c_str());
+      return;
+    }
+    instructions = *n;
+  }
+  state.counters["instructions"] = instructions;
+#else
+  (void)videoDriver, (void)argv;
+  state.SkipWithError("valgrind is not installed");
+  for (auto _ : state) {
+  }
+#endif
 }
-BENCHMARK(BM_Startup_MinimalSdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const std::vector<std::string> kPaintingPeer = {QUARN_BENCH_SDL_PEER, "--paint", "--sound"};
+const std::vector<std::string> kClearingPeer = {QUARN_BENCH_SDL_PEER};
+
+void BM_Startup_Painted_Sdl(benchmark::State& state) {
+  measure(state, "offscreen", kPaintingPeer);
+}
+BENCHMARK(BM_Startup_Painted_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Startup_Headless_Sdl(benchmark::State& state) {
+  measure(state, "dummy", kClearingPeer);
+}
+BENCHMARK(BM_Startup_Headless_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupInstructions_Painted_Sdl(benchmark::State& state) {
+  countInstructions(state, "offscreen", kPaintingPeer);
+}
+BENCHMARK(BM_StartupInstructions_Painted_Sdl)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #ifdef QUARN_BENCH_QUARN
-// `quarn` headless, through an automation script that runs one frame: start-up, the first frame, the exit.
-// Its saved data go to a folder of its own, so the runs after the first are a returning player's.
-void BM_Startup_Quarn(benchmark::State& state) {
-  const auto dir = bench::scratchDir() / "startup";
-  std::filesystem::remove_all(dir);
+// `quarn` through an automation script that runs one frame: start-up, the first frame, the exit. Its saved
+// data go to a folder of its own, so the runs after the first are a returning player's.
+std::vector<std::string> quarnFirstFrame(const char* mode, const std::string& name) {
+  const auto dir = bench::scratchDir() / name;
   std::filesystem::create_directories(dir / "data");
   const auto script = dir / "first-frame.txt";
   std::ofstream(script) << "frames 1\n";
-  measure(state, {QUARN_BENCH_QUARN, "--headless", "--data-dir", (dir / "data").string(), "--script",
-                  script.string()});
+  return {QUARN_BENCH_QUARN, mode, "--data-dir", (dir / "data").string(), "--script", script.string()};
 }
-BENCHMARK(BM_Startup_Quarn)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The window on the offscreen driver, at the window's own size (540 x 960, as the peer's).
+void BM_Startup_Painted_Quarn(benchmark::State& state) {
+  measure(state, "offscreen", quarnFirstFrame("--window", "startup-painted"));
+}
+BENCHMARK(BM_Startup_Painted_Quarn)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Startup_Headless_Quarn(benchmark::State& state) {
+  measure(state, "dummy", quarnFirstFrame("--headless", "startup-headless"));
+}
+BENCHMARK(BM_Startup_Headless_Quarn)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartupInstructions_Painted_Quarn(benchmark::State& state) {
+  countInstructions(state, "offscreen", quarnFirstFrame("--window", "startup-painted"));
+}
+BENCHMARK(BM_StartupInstructions_Painted_Quarn)->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

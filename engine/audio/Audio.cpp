@@ -25,7 +25,13 @@ uint16_t le16(const unsigned char* p) {
 std::vector<unsigned char> readAll(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open '" + file + "'");
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  std::vector<unsigned char> data(size > 0 ? static_cast<size_t>(size) : 0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size))
+    throw std::runtime_error("cannot read '" + file + "'");
+  return data;
 }
 
 void readWav(const std::vector<unsigned char>& d, AudioClip& c) {

@@ -20,6 +20,7 @@ Resources::~Resources() = default;
 
 void Resources::setRoot(std::string root) {
   root_ = fs::path(root);
+  canonicalRoot_.clear();
   templates_.clear();
   assets_.clear();
 }
@@ -70,8 +71,8 @@ std::optional<fs::path> Resources::resolve(std::string_view path, std::string_vi
   if (!fs::exists(plain, ec)) return std::nullopt;
   // The text of the path stays inside; a link inside the content folder may still lead out of it.
   const fs::path resolved = fs::canonical(plain, ec);
-  const fs::path root = ec ? fs::path() : fs::canonical(root_, ec);
-  if (ec || !isUnder(resolved, root))
+  if (!ec && canonicalRoot_.empty()) canonicalRoot_ = fs::canonical(root_, ec);
+  if (ec || !isUnder(resolved, canonicalRoot_))
     throw ContentError(name, "", "resource path refused: it leads out of the content root");
   if (!fs::is_regular_file(resolved, ec)) return std::nullopt;
   const uintmax_t size = fs::file_size(resolved, ec);

@@ -85,6 +85,7 @@ class Resources {
 
  private:
   std::filesystem::path root_;
+  mutable std::filesystem::path canonicalRoot_;  // found on the first look-up (each costs a call per folder)
   Registry& registry_;
   AssetLoader& assets_;
   TemplateReader* reader_ = nullptr;

@@ -40,13 +40,26 @@ class SdlAudio : public AudioBackend {
   ~SdlAudio() override {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [id, chunk] : chunks_)
       if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [id, m] : music_)
+      if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     Mix_Quit();
   }
   void play(uint64_t voice, const AudioClip& clip, float gain, bool loop) override {
     stop(voice);
+    // A long clip (the music) streams from its file: decoded whole it would cost a start-up the time of
+    // decoding and resampling minutes of sound, and tens of megabytes held for the whole run.
+    if (musicVoice_ != 0 && !Mix_PlayingMusic()) musicVoice_ = 0;  // a stream that played to its end
+    if (clip.length >= kStreamFrom && musicVoice_ == 0) {
+      if (Mix_Music* m = music(clip); m && Mix_PlayMusic(m, loop ? -1 : 1) == 0) {
+        Mix_VolumeMusic(volume(gain));
+        musicVoice_ = voice;
+        return;
+      }
+    }
     Mix_Chunk* chunk = this->chunk(clip);
     if (!chunk) return;
     const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -56,12 +69,18 @@ class SdlAudio : public AudioBackend {
     voices_[voice] = ch;
   }
   void pause(uint64_t voice) override {
+    if (voice == musicVoice_) Mix_PauseMusic();
     if (int ch = channel(voice); ch >= 0) Mix_Pause(ch);
   }
   void resume(uint64_t voice) override {
+    if (voice == musicVoice_) Mix_ResumeMusic();
     if (int ch = channel(voice); ch >= 0) Mix_Resume(ch);
   }
   void stop(uint64_t voice) override {
+    if (voice != 0 && voice == musicVoice_) {
+      Mix_HaltMusic();
+      musicVoice_ = 0;
+    }
     if (int ch = channel(voice); ch >= 0) {
       Mix_HaltChannel(ch);
       owners_[ch] = 0;
@@ -69,6 +88,7 @@ class SdlAudio : public AudioBackend {
     voices_.erase(voice);
   }
   void setGain(uint64_t voice, float gain) override {
+    if (voice == musicVoice_) Mix_VolumeMusic(volume(gain));
     if (int ch = channel(voice); ch >= 0) Mix_Volume(ch, volume(gain));
   }
   void playOneShot(const AudioClip& clip, float gain) override {
@@ -93,6 +113,14 @@ class SdlAudio : public AudioBackend {
     if (fresh) it->second = Mix_LoadWAV(clip.file.c_str());
     return it->second;
   }
+  Mix_Music* music(const AudioClip& clip) {
+    auto [it, fresh] = music_.try_emplace(clip.id, nullptr);
+    if (fresh) it->second = Mix_LoadMUS(clip.file.c_str());
+    return it->second;
+  }
+  static constexpr float kStreamFrom = 10;  // seconds
+  uint64_t musicVoice_ = 0;                 // the voice on the one stream SDL_mixer has, or 0
+  std::unordered_map<uint64_t, Mix_Music*> music_;
   std::shared_ptr<SdlRuntime> sdl_;
   bool open_ = false;
   std::unordered_map<uint64_t, Mix_Chunk*> chunks_;

@@ -14,6 +14,7 @@
 #include "engine/content/AssetLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 
@@ -65,7 +66,8 @@ bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8
   return ok;
 }
 
-std::shared_ptr<Sprite> loadSvg(const std::string& file) {
+// The size by the full SVG parser, for headers that svgSizeFromHeader leaves alone.
+void parsedSvgSize(const std::string& file, double& w, double& h) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
   if (!handle) {
@@ -73,7 +75,6 @@ std::shared_ptr<Sprite> loadSvg(const std::string& file) {
     if (error) g_error_free(error);
     throw std::runtime_error("cannot read '" + file + "': " + why);
   }
-  gdouble w = 0, h = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
     // No absolute size: fall back to the view box.
     gboolean hasW, hasH, hasBox;
@@ -83,6 +84,20 @@ std::shared_ptr<Sprite> loadSvg(const std::string& file) {
     if (hasBox) w = box.width, h = box.height;
   }
   g_object_unref(handle);
+}
+
+std::shared_ptr<Sprite> loadSvg(const std::string& file) {
+  // The size from the root element when it says it plainly: the whole picture is parsed only when drawn.
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read '" + file + "'");
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  double w = 0, h = 0;
+  if (const auto size = svgSizeFromHeader(head))
+    w = size->width, h = size->height;
+  else
+    parsedSvgSize(file, w, h);
   if (w <= 0 || h <= 0) throw std::runtime_error("'" + file + "' has no size");
   auto s = std::make_shared<Sprite>();
   s->width = static_cast<int>(std::ceil(w));
