@@ -35,18 +35,9 @@ class Lifetime {
   static void retain(LifeToken* t) {
     if (t) ++t->refs;
   }
-// g++ 12 at -O2 and above warns of a use after free here when a lambda holding a handle is copied and destroyed
-// (the count it reads is of a token not yet deleted); a false positive, and sanitizer runs check the real thing.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuse-after-free"
-#endif
   static void release(LifeToken* t) {
     if (t && --t->refs == 0) delete t;
   }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
  private:
   LifeToken* token_;
