@@ -5,6 +5,7 @@
 
 namespace quarn_app {
 
+int runCheckMode(const Options& options);     // check [--content DIR] [--play]
 int runScriptMode(const Options& options);    // --headless --script FILE
 int runAutoplayMode(const Options& options);  // --headless --autoplay N
 int runDemo(const Options& options);    // no display: plays the first levels, transcript and screenshots

@@ -52,6 +52,9 @@ std::string usageText() {
   return "usage: quarn [options]\n"
          "       quarn save list | get KEY | set KEY VALUE | delete KEY | export FILE | import FILE "
          "[--data-dir DIR]\n"
+         "       quarn check [--content DIR] [--play]   list the content's faults, one line each; --play "
+         "also\n"
+         "                                              plays every level to a win and into a fail\n"
          "options:\n"
          "  --headless               run without a window (the default when there is no display)\n"
          "  --window                 open the game's window\n"
@@ -79,6 +82,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (argc > 1 && std::string(argv[1]) == "save") {
     o.saveTool = true;
     i = 2;
+  } else if (argc > 1 && std::string(argv[1]) == "check") {
+    o.checkTool = true;
+    i = 2;
   }
   for (; i < argc && r.error.empty(); ++i) {
     const std::string a = argv[i];
@@ -100,6 +106,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       remember(o.dataDir);
     } else if (o.saveTool) {
       o.saveArgs.push_back(a);
+    } else if (o.checkTool && a != "--content" && a != "--play" && a != "--help" && a != "-h") {
+      fail("quarn check takes --content DIR and --play, got '" + a + "'");
+    } else if (a == "--play" && o.checkTool) {
+      o.checkPlay = true;
     } else if (a == "--headless") {
       o.headless = true;
       remember("");

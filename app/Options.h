@@ -35,6 +35,10 @@ struct Options {
   std::string record;
   bool help = false;
 
+  // `quarn check [--content DIR] [--play]`: the content checker.
+  bool checkTool = false;
+  bool checkPlay = false;
+
   // `quarn save ...`: the words after "save".
   bool saveTool = false;
   std::vector<std::string> saveArgs;

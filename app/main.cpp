@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.saveTool) return runSaveTool(dataDirOf(o), o.saveArgs, std::cout, std::cerr);
+  if (o.checkTool) return runCheckMode(o);
   // Files written at the end of a run: a missing folder is found now rather than after a long session.
   for (const auto& [option, file] :
        {std::pair{"--record", o.record}, std::pair{"--screenshot", o.screenshot}}) {

@@ -22,7 +22,14 @@ void Resources::setRoot(std::string root) {
   root_ = fs::path(root);
   canonicalRoot_.clear();
   templates_.clear();
+  if (sources_) sources_->clear();
   assets_.clear();
+}
+
+void Resources::keepSources() {
+  if (sources_) return;
+  sources_ = std::make_unique<ContentSources>();
+  forgetTemplates();
 }
 
 void Resources::checkPath(std::string_view path) {
@@ -139,7 +146,9 @@ const Object& Resources::loadNestedTemplate(std::string_view path, int level) {
 }
 
 void Resources::forgetTemplates() {
-  if (loading_.empty()) templates_.clear();
+  if (!loading_.empty()) return;
+  templates_.clear();
+  if (sources_) sources_->clear();
 }
 
 const Object& Resources::loadTemplate(std::string_view path) {

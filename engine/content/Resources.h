@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/content/ContentSources.h"
 #include "engine/reflect/ContentError.h"
 
 namespace engine {
@@ -79,6 +80,13 @@ class Resources {
   // Reads a file as text; throws ContentError when it is missing, leads out of the root or is too large.
   std::string readText(std::string_view path, std::string_view extension) const;
 
+  // From now on, remember where every part of each template read is written (see ContentSources.h); for
+  // tools that report faults of loaded trees. Templates read before are read again when next asked for.
+  void keepSources();
+  // Null unless keepSources() was called.
+  const ContentSources* sources() const { return sources_.get(); }
+  ContentSources* sources() { return sources_.get(); }
+
   Registry& registry() { return registry_; }
   AssetLoader& assets() { return assets_; }
   void setTemplateReader(TemplateReader* reader) { reader_ = reader; }
@@ -89,6 +97,7 @@ class Resources {
   Registry& registry_;
   AssetLoader& assets_;
   TemplateReader* reader_ = nullptr;
+  std::unique_ptr<ContentSources> sources_;
   std::map<std::string, std::shared_ptr<Object>, std::less<>> templates_;
   std::vector<std::string> loading_;  // templates being loaded, to refuse a template that contains itself
   int nestingBase_ = 0;

@@ -19,6 +19,17 @@ int treeDepth(const Object& o) {
   return deepest + 1;
 }
 
+// A copy of a tree takes the places its original was written at (both trees have the same shape).
+void copySources(ContentSources& sources, const Object& from, const Object& to) {
+  sources.copyNode(&from, &to);
+  const auto& fc = from.components();
+  const auto& tc = to.components();
+  for (size_t i = 0; i < fc.size() && i < tc.size(); ++i) sources.copyComponent(fc[i].get(), tc[i].get());
+  const auto& fk = from.children();
+  const auto& tk = to.children();
+  for (size_t i = 0; i < fk.size() && i < tk.size(); ++i) copySources(sources, *fk[i], *tk[i]);
+}
+
 struct NodeReader {
   Resources& resources;
   Registry& registry;
@@ -63,8 +74,19 @@ struct NodeReader {
     t.setLocalScale(scale);
   }
 
+  SourceSpot here() const { return SourceSpot{ctx.file(), ctx.path()}; }
+
+  // Remembers where each field of `fields` is set on `c`, when sources are kept.
+  void noteFields(const Component& c, const nlohmann::json& fields) {
+    ContentSources* sources = resources.sources();
+    if (!sources || !fields.is_object()) return;
+    const SourceSpot at = here();
+    for (auto it = fields.begin(); it != fields.end(); ++it) sources->setField(&c, it.key(), at.at(it.key()));
+  }
+
   void readComponentFields(Component& c, const nlohmann::json& fields) {
     ReadContext::Scope s(ctx, "fields");
+    noteFields(c, fields);
     readRecordFields(&c, c.typeInfo(), fields, ctx, true);
   }
 
@@ -98,9 +120,11 @@ struct NodeReader {
                  "'");
       obj = nested.cloneTree();
       obj->setName(baseName(path));
+      if (ContentSources* sources = resources.sources()) copySources(*sources, nested, *obj);
     } else {
       obj = std::make_unique<Object>(defaultName);
     }
+    if (ContentSources* sources = resources.sources()) sources->setNode(obj.get(), here());
     if (auto n = j.find("name"); n != j.end()) {
       ReadContext::Scope s(ctx, "name");
       if (!n->is_string()) ctx.fail("\"name\" must be a string");
@@ -139,6 +163,7 @@ struct NodeReader {
             ctx.fail("unknown member '" + it.key() + "' of a component");
           }
         auto c = info->create();
+        if (ContentSources* sources = resources.sources()) sources->setComponent(c.get(), here());
         bool enabled = true;
         readField(cj, "enabled", enabled);
         c->setEnabled(enabled);
@@ -161,6 +186,7 @@ struct NodeReader {
           ReadContext::Scope sc(ctx, ct.key());
           Component* c = target->getComponentByTypeName(ct.key());
           if (!c) ctx.fail("'" + it.key() + "' has no component " + ct.key());
+          noteFields(*c, *ct);
           readRecordFields(c, c->typeInfo(), *ct, ctx, true);
         }
       }

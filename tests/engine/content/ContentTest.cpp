@@ -397,4 +397,40 @@ TEST(Content, ForgottenTemplatesAreReadAgainFromTheirFiles) {
   }
 }
 
+// Kept sources name each part of a loaded tree the way a load error would: a node where it is written (a
+// nested template's root at its nesting node, its inside in its own file), a field where it was last set
+// (its component, or an override), and a field left at its default where it would go.
+TEST(Content, SourcesNameWhereEachPartOfATreeIsWritten) {
+  ContentEngine e;
+  EXPECT_EQ(e.resources().sources(), nullptr) << "off unless asked for";
+  e.resources().keepSources();
+  const Object& t = e.resources().loadTemplate("Good/Level");
+  const ContentSources& s = *e.resources().sources();
+  auto probe = [&](const char* path) { return (*path ? t.find(path) : &t)->getComponent<Probe>(); };
+  const struct {
+    SourceSpot got;
+    const char* file;
+    const char* path;
+  } cases[] = {
+      {s.node(&t), "Good/Level.json", ""},
+      {s.node(t.find("Stage1")), "Good/Level.json", "children[0]"},
+      {s.node(t.find("Door")), "Good/Level.json", "children[2]"},
+      {s.node(t.find("Door/Knob")), "Good/Part.json", "children[0]"},
+      {s.component(probe("Stage1")), "Good/Level.json", "children[0].components[0]"},
+      {s.field(probe(""), "onDone"), "Good/Level.json", "components[0].fields.onDone"},
+      {s.field(probe("Door"), "count"), "Good/Level.json", "children[2].override..Probe.count"},
+      {s.field(probe("Door"), "target"), "Good/Part.json", "components[0].fields.target"},
+      {s.field(probe("Door/Knob"), "label"), "Good/Level.json", "children[2].override.Knob.Probe.label"},
+      {s.field(probe("Stage1"), "count"), "Good/Level.json", "children[0].components[0].fields.count"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got.file, c.file) << c.path;
+    EXPECT_EQ(c.got.path, c.path);
+  }
+  EXPECT_EQ(s.field(probe(""), "notes").at(1).at("at").text(),
+            "Good/Level.json: components[0].fields.notes[1].at");
+  e.resources().forgetTemplates();
+  EXPECT_TRUE(s.node(&t).empty()) << "forgotten with the templates";
+}
+
 }  // namespace
