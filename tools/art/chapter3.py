@@ -1137,6 +1137,306 @@ CAST = [
 ]
 
 
+def alley():
+    """The yard behind the cafe: brick walls, bins and crates, a drainpipe and a gutter along the roof on the
+    right, a washing line across."""
+    brick = "#d9a08a"
+    out = [gradient("skyAlley", "#8fd3ff", "#d9f2ff"), rect(0, 0, W, 600, fill="url(#skyAlley)")]
+    out += [rooftops(0, 360, 560, "#c3e4f2")]
+    out += [rect(0, 520, 440, 740, fill=brick), rect(660, 300, 420, 960, fill="#cf9480")]
+    out += [rect((x + (60 if (y // 56) % 2 else 0)) % 500 - 60, y, 110, 46, 6, fill=lighter(brick, 0.1))
+            for y in range(540, 1250, 56) for x in range(0, 500, 120)]
+    out += [rect(660 + (x + (60 if (y // 56) % 2 else 0)) % 480 - 40, y, 110, 46, 6, fill=lighter("#cf9480", 0.1))
+            for y in range(320, 1250, 56) for x in range(0, 480, 120)]
+    # the roof edge and gutter on the right, the drainpipe down the wall
+    out += [path("M640 300 L1080 240 V300 H640 Z", fill="#8a5a4a"), rect(640, 292, 440, 26, 10, fill="#9aa6b0"),
+            rect(700, 318, 26, 940, 10, fill="#9aa6b0"), rect(690, 1220, 46, 30, 8, fill="#8a96a0")]
+    out += [rect(800, 560, 180, 220, 12, fill="#fff1c2"), rect(800, 660, 180, 12, fill="#cf9480"),
+            rect(884, 560, 12, 220, fill="#cf9480"), rect(60, 700, 300, 220, 12, fill="#5a6a8a"),
+            rect(80, 720, 120, 180, 6, fill="#8fb8d8"), rect(220, 720, 120, 180, 6, fill="#8fb8d8")]
+    # the gap between the buildings, the line across it
+    out += [rect(440, 600, 220, 660, fill="#bfd8e6"),
+            path("M0 470 Q540 560 1080 440", fill="none", stroke="#fff8ee", stroke_width=5)]
+    out += [rect(60, 1100, 160, 160, 16, fill="#4a8a5a"), rect(50, 1090, 180, 30, 10, fill="#3a7a4a"),
+            rect(240, 1130, 140, 130, 14, fill="#6b7380"), rect(232, 1120, 156, 26, 10, fill="#5b6370"),
+            rect(880, 1120, 150, 130, 10, fill="#c98a5a"), rect(900, 1060, 110, 70, 8, fill="#d9a46a")]
+    ground = [rect(0, 1250, W, H - 1250, fill="#b5adb8"), rect(0, 1250, W, 12, fill="#9a92a0")]
+    ground += [rect(x, y, 220, 120, 10, fill="#c2bac4") for y in range(1280, H, 150)
+               for x in range(-60 + (y // 150 % 2) * 110, W, 240)]
+    return out + ground
+
+
+def bedroom():
+    """Theo's bedroom on the wedding morning: sunlight through the window, the bed (Theo asleep in it is a prop),
+    a wardrobe with its door open and a long mirror."""
+    wall = "#d9eef0"
+    out = [rect(0, 0, W, FLOOR, fill=wall), stripes(150, FLOOR, "#cfe8ea", 100, 40),
+           rect(0, 0, W, 130, fill="#c6e2e6"), rect(0, 126, W, 12, fill="#a8d0d6")]
+    out += window(80, 300, 340, 420, "#ffd9a8", "#fff4d6", "#fff8ee", "skyBed",
+                  [circle(330, 420, 50, fill="#fff4c2"), rooftops(80, 560, 340, "#f2d0b0")])
+    out += [path("M440 300 L300 1250 H760 L560 300 Z", fill="#fff8d8", opacity=0.22)]
+    wardrobe = [rect(760, 360, 300, 890, 16, fill="#a8683a"), rect(780, 380, 126, 840, 10, fill="#7a4a2a"),
+                rect(912, 380, 128, 840, 10, fill="#b9784a"), rect(790, 430, 106, 14, 6, fill="#c9b8a8"),
+                *[rect(x, 446, 40, 300, 10, fill=c) for x, c in ((796, "#4a4f5a"), (842, "#fff8ee"))],
+                rect(920, 780, 12, 40, 6, fill="#ffd34d")]
+    mirror = [rect(620, 560, 110, 520, 40, fill="#c98a5a"), rect(632, 572, 86, 496, 32, fill="#e6f4fa"),
+              path("M650 640 L700 600 M650 700 L710 650", stroke="#ffffff", stroke_width=10, opacity=0.7)]
+    bed = [rect(30, 1000, 80, 260, 20, fill="#8a5230"), rect(60, 1110, 560, 100, 20, fill="#fff8ee"),
+           rect(560, 1060, 60, 200, 20, fill="#8a5230"), rect(90, 1080, 150, 60, 30, fill="#ffffff")]
+    rug = [ellipse(600, 1560, 300, 80, fill="#ff9b7a", opacity=0.7)]
+    return out + wardrobe + mirror + bed + baseboard("#8fc4cc") + planks(FLOOR, "#d9b890", "#d2af86", "#c29e74") + rug
+
+
+BACKGROUNDS_MORE = {"Alley": alley, "Bedroom": bedroom}
+
+
+def washing_ambient():
+    """Washing pegged on a line, swinging in the breeze."""
+    sk = Skeleton("Ambient/Washing", "Washing on a line: a shirt, socks and a towel swinging in the breeze.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    pieces = [(-300, "#ff9cc4", "M-40 0 H40 L50 30 L30 36 V110 H-30 V36 L-50 30 Z"),
+              (-80, "#8fd0ff", "M-14 0 H14 V70 Q14 90 -6 90 H-24 V74 H-6 Q-14 74 -14 60 Z"),
+              (120, "#ffcf4a", "M-50 0 H50 V120 H-50 Z"), (320, "#4cd07a", "M-30 0 H30 L40 100 H-40 Z")]
+    for i, (x, c, d) in enumerate(pieces):
+        sk.bone(f"w{i}", "root", x=x, y=-abs(x) * 0.05)
+        sk.part(f"w{i}", f"Ambient/Washing{i}", (-56, -10, 112, 136),
+                [path(d, fill=c, stroke=darker(c, 0.3), stroke_width=4), rect(-6, -8, 12, 16, 3, fill="#c98a55")])
+        sk.slot(f"w{i}", f"w{i}", f"w{i}")
+    a = sk.anim("loop", 5.0)
+    for i in range(len(pieces)):
+        w = 6 + i * 2
+        a.rot(f"w{i}", (0, -w, "InOutSine"), (2.5, w, "InOutSine"), (5.0, -w))
+    sk.save()
+
+
+def curtain_ambient():
+    """A light curtain at the open window, breathing in and out."""
+    sk = Skeleton("Ambient/Curtain", "A sheer curtain at an open window, swaying in and out.",
+                  "tools/art/make_scenes.py")
+    sk.bone("root")
+    sk.bone("c", "root")
+    sk.part("c", "Ambient/CurtainSheer", (-90, -10, 180, 480),
+            [path("M-80 0 H80 Q60 240 80 470 H-80 Q-50 240 -80 0 Z", fill="#ffffff", opacity=0.55,
+                  stroke="#e6f4fa", stroke_width=4),
+             path("M-40 10 Q-20 240 -40 460 M20 10 Q40 240 20 460", fill="none", stroke="#eef8fb", stroke_width=5)])
+    sk.slot("c", "c", "c")
+    a = sk.anim("loop", 6.0)
+    a.rot("c", (0, 0, "InOutSine"), (3.0, 5, "InOutSine"), (6.0, 0))
+    a.scale("c", (0, 1, 1, "InOutSine"), (3.0, 1.12, 1, "InOutSine"), (6.0, 1, 1))
+    sk.save()
+
+
+# Props of the last three levels -----------------------------------------------------------------------------
+
+
+def rubber_duck():
+    return [S("M60 150 Q50 210 120 214 Q200 214 200 160 Q196 120 150 130 Q120 136 100 130 Q70 124 60 150 Z",
+              "#ffd34d", "#a86a00"),
+            S(ellipse_d(110, 90, 46, 42), "#ffd34d", "#a86a00"), circle(124, 80, 8, fill="#3a2a22"),
+            S("M150 96 Q184 92 186 104 Q170 116 148 110 Z", "#ff9b3d", "#a8561a", 2, 3, 4),
+            glint(96, 70, 20, 8, -30)]
+
+
+def sneakers():
+    shoe = lambda dx, dy: group([S("M30 120 Q30 80 70 84 L120 110 Q170 112 196 130 Q210 150 190 160 H40 Q28 160 30 "
+                                   "140 Z", "#ff7a59", "#a8452c",
+                                   extra=rect(28, 140, 180, 20, 0, fill="#fff8ee")),
+                                 path("M80 96 L96 110 M96 92 L112 106", stroke="#fff8ee", stroke_width=6)],
+                                transform=f"translate({dx} {dy})")
+    return [shoe(-10, 40), shoe(20, -10)]
+
+
+def broom():
+    bristles = "".join(path(f"M{x} 150 L{x + (x - 120) * 0.3} 226", stroke="#a8683a", stroke_width=5)
+                       for x in range(80, 170, 10))
+    return [turn(-25, [stroked("M120 10 V150", "#c98a55", 12, "#6e3f1c", 3),
+                       S("M80 146 H160 L184 226 H56 Z", "#e3b86a", "#8a5a20", extra=bristles),
+                       S(rr(76, 140, 88, 20, 6), "#ff5d5d", "#8e2626", 2, 3, 4)])]
+
+
+def gutter_pour():
+    """Rainwater from the gutter pouring down over someone."""
+    return (200, 460), [path("M70 0 Q60 200 40 460 H160 Q140 200 130 0 Z", fill="#8fd3ff", opacity=0.75,
+                             stroke="#2f7fb8", stroke_width=5),
+                        path("M90 20 Q84 200 70 440 M110 20 Q116 200 130 440", stroke="#d9f2ff", stroke_width=6,
+                             fill="none")]
+
+
+def sleepy_theo():
+    """Theo asleep: his head on the pillow, the blanket pulled up (laid over the bed of the Bedroom backdrop)."""
+    face = portrait("Theo", "blink")
+    return (560, 240), [group(face, transform="translate(222 140) rotate(-80) scale(0.6)"),
+                        S("M170 80 Q300 40 540 90 Q560 180 540 230 H150 Q140 150 170 80 Z", "#8fd0ff", "#2f7fb8",
+                          extra=path("M200 120 Q350 100 520 130 M190 180 Q350 160 530 190", stroke="#b8e2ff",
+                                     stroke_width=12, fill="none"))]
+
+
+def alarm_clock():
+    return [S(ellipse_d(60, 60, 30, 26), "#ff5d5d", "#8e2626"), S(ellipse_d(180, 60, 30, 26), "#ff5d5d", "#8e2626"),
+            stroked("M70 200 L56 222 M170 200 L184 222", "#8e2626", 10),
+            S(ellipse_d(120, 130, 80, 80), "#ff5d5d", "#8e2626", extra=circle(120, 130, 62, fill="#fff8ee")),
+            path("M120 130 V84 M120 130 L150 150", stroke="#3a2a22", stroke_width=8, stroke_linecap="round"),
+            circle(120, 130, 8, fill="#3a2a22")]
+
+
+def teddy_bear():
+    fur, ink = "#c98a55", "#6e3f1c"
+    return [S(ellipse_d(70, 60, 28, 28), fur, ink), S(ellipse_d(170, 60, 28, 28), fur, ink),
+            S(ellipse_d(120, 170, 66, 60), fur, ink, extra=ellipse(120, 180, 36, 30, fill="#e3b07a")),
+            S(ellipse_d(120, 96, 58, 52), fur, ink), S(ellipse_d(120, 112, 24, 18), "#e3b07a", ink, 2, 3, 4),
+            circle(98, 86, 6, fill="#3a2a22"), circle(142, 86, 6, fill="#3a2a22"), circle(120, 106, 7, fill="#3a2a22"),
+            S("M96 140 L120 156 L144 140 L120 148 Z", "#ff5d7e", "#8e1f3a", 1, 2, 3)]
+
+
+def suit(kind):
+    """Theo's wedding suit on its hanger: wrinkled, pressed, or pressed into a waffle."""
+    body = "M40 60 Q90 40 120 70 Q150 40 200 60 L220 300 H20 Z"
+    cloth = "#4a4f5a"
+    extra = path("M120 70 L100 140 L120 300 M120 70 L140 140", stroke="#3a3e48", stroke_width=6, fill="none")
+    if kind == "wrinkled":
+        extra += path("M50 120 Q70 110 60 140 Q80 150 70 170 M180 110 Q160 130 180 150 Q150 170 176 190 "
+                      "M60 220 Q90 210 80 240 M160 230 Q190 220 170 260", stroke="#6b7080", stroke_width=6,
+                      fill="none")
+    if kind == "waffle":
+        extra += "".join(path(f"M{x} 70 V300", stroke="#8a6a3a", stroke_width=6) for x in range(50, 210, 26))
+        extra += "".join(path(f"M30 {y} H210", stroke="#8a6a3a", stroke_width=6) for y in range(90, 300, 26))
+        cloth = "#b98a4a"
+    hanger = stroked("M120 10 Q140 10 140 28 Q140 40 120 46 M40 64 L120 46 L200 64", "#9aa6b0", 6, "#3d4650", 2)
+    return (240, 320), [hanger, S(body, cloth, darker(cloth, 0.55), extra=extra),
+                        S("M104 76 L120 110 L136 76 Z", "#fff8ee", "#9a8a7a", 2, 3, 4)]
+
+
+def iron():
+    return [S("M30 190 Q40 110 140 110 H200 Q216 110 216 130 V190 Z", "#46b3ff", "#165c9c",
+              extra=rect(30, 176, 186, 14, 0, fill="#c9d3dc")),
+            stroked("M90 110 Q100 60 160 60 H200 V110", "#4a4f5a", 14, "#22262c", 3),
+            circle(170, 150, 10, fill="#ff5d5d"), glint(80, 140, 40, 10, -20),
+            path("M70 100 Q60 80 74 64 M110 96 Q100 76 114 60", fill="none", stroke="#c9b8a8", stroke_width=6,
+                 stroke_linecap="round")]
+
+
+def waffle_iron():
+    grid = "".join(path(f"M{x} 120 V200", stroke="#8a5a20", stroke_width=5) for x in range(60, 190, 20))
+    grid += "".join(path(f"M44 {y} H196", stroke="#8a5a20", stroke_width=5) for y in range(130, 200, 20))
+    return [S(rr(30, 110, 180, 100, 20), "#4a4f5a", "#22262c", extra=rect(44, 120, 152, 80, 8, fill="#e3a65a") + grid),
+            S("M30 110 L60 40 H220 L210 110 Z", "#6b7380", "#22262c", 3, 4),
+            stroked("M210 70 H236", "#c98a55", 12, "#6e3f1c", 3)]
+
+
+def big_shoe():
+    """Theo's wedding shoe, big enough for a cat to sleep in (its front is drawn over her)."""
+    return (300, 160), [shadow(150, 150, 130, 10),
+                        S("M20 130 Q20 60 80 60 L150 96 Q230 96 276 118 Q292 146 260 150 H36 Q20 150 20 130 Z",
+                          "#2e333b", "#101214", 4, 6, 6, rect(20, 138, 270, 14, 0, fill="#1d2026")),
+                        path("M90 76 L110 92 M110 70 L130 88", stroke="#c9d3dc", stroke_width=5),
+                        glint(200, 112, 40, 8, -10)]
+
+
+def cat_treats():
+    return [S("M60 60 H180 L170 220 H70 Z", "#8a5cd6", "#4a2a8a",
+              extra=rect(64, 120, 112, 40, 0, fill="#fff8ee")),
+            S(rr(54, 40, 132, 26, 8), "#6a44b0", "#4a2a8a", 2, 3, 4),
+            S("M96 140 Q120 120 144 140 Q120 160 96 140 Z", "#5aa8d8", "#2f6e94", 1, 2, 3),
+            *[S(ellipse_d(x, y, 12, 8), "#c98a55", "#6e3f1c", 1, 2, 3) for x, y in ((200, 170), (214, 196),
+                                                                                  (190, 210))]]
+
+
+def petal_shower():
+    out = []
+    for i in range(22):
+        x = 20 + (i * 73) % 380
+        y = 20 + (i * 131) % 260
+        c = ("#ff9cc4", "#ffffff", "#ff6f91")[i % 3]
+        out.append(group([ellipse(0, 0, 14, 8, fill=c, stroke=darker(c, 0.25), stroke_width=2)],
+                         transform=f"translate({x} {y}) rotate({(i * 47) % 180})"))
+    return (420, 300), out
+
+
+def flower_basket():
+    weave = "".join(path(f"M{x} 130 L{x + 6} 210", stroke="#8a5230", stroke_width=4) for x in range(60, 190, 18))
+    return [stroked("M60 130 Q120 20 180 130", "#c98a55", 10, "#6e3f1c", 3),
+            *[S(ellipse_d(x, y, 14, 8), c, darker(c, 0.3), 1, 2, 3) for x, y, c in
+              ((80, 120, "#ff9cc4"), (110, 110, "#ffffff"), (140, 116, "#ff6f91"), (166, 124, "#ff9cc4"),
+               (124, 126, "#ff9cc4"))],
+            S("M44 130 H196 L178 214 Q176 220 168 220 H72 Q64 220 62 214 Z", "#e3b86a", "#8a5a20", extra=weave)]
+
+
+def leaf_blower():
+    return [S("M40 100 Q40 60 90 60 H150 Q180 60 180 100 V150 Q180 180 150 180 H90 Q40 180 40 150 Z", "#ff9b3d",
+              "#a8561a"),
+            S("M180 100 L236 110 V140 L180 150 Z", "#4a4f5a", "#22262c", 3, 4),
+            stroked("M80 60 Q90 20 140 24", "#4a4f5a", 10, "#22262c", 3),
+            path("M236 100 Q226 80 236 70 M236 150 Q226 170 236 180", stroke="#c9d3dc", stroke_width=5,
+                 fill="none"), glint(80, 84, 40, 10, 0)]
+
+
+def metal_detector():
+    return [turn(25, [stroked("M120 20 V190", "#9aa6b0", 10, "#3d4650", 3),
+                      S(ellipse_d(120, 206, 60, 22), "#4a4f5a", "#22262c", 3, 4, 5,
+                        ellipse(120, 206, 36, 10, fill="#6b7380")),
+                      S(rr(96, 50, 48, 40, 10), "#ffcf4a", "#a86a00", 2, 3, 4), circle(120, 70, 8, fill="#ff5d5d"),
+                      S(rr(108, 14, 24, 30, 8), "#2e333b", "#101214", 1, 2, 3)])]
+
+
+def beep():
+    return (200, 140), [path("M30 70 Q50 40 30 10 M60 80 Q90 40 60 0 M140 80 Q110 40 140 0 M170 70 Q150 40 170 10",
+                             fill="none", stroke="#ff5d5d", stroke_width=8, stroke_linecap="round"),
+                        path(poly(star_points(100, 90, 40, 18, 8)), fill="#ffcf4a", stroke="#a86a00",
+                             stroke_width=5, stroke_linejoin="round")]
+
+
+def confetti_cannon():
+    return [S("M40 190 L150 60 L200 110 L80 220 Z", "#8a5cd6", "#4a2a8a",
+              extra=path("M60 190 L150 90 M90 200 L176 106", stroke="#ffcf4a", stroke_width=8)),
+            S(ellipse_d(176, 84, 36, 20), "#6a44b0", "#4a2a8a", 2, 3, 4),
+            *[S(rr(x, y, 14, 22, 3), c, darker(c, 0.4), 1, 2, 3) for x, y, c in
+              ((196, 30, "#ff6f91"), (214, 52, "#46b3ff"), (180, 16, "#ffcf4a"), (222, 20, "#4cd07a"))]]
+
+
+def confetti():
+    out = []
+    for i in range(40):
+        x = 20 + (i * 97) % 660
+        y = 20 + (i * 53) % 440
+        c = ("#ff6f91", "#46b3ff", "#ffcf4a", "#4cd07a", "#ffffff")[i % 5]
+        if i % 3 == 0:
+            out.append(circle(x, y, 9, fill=c, stroke=darker(c, 0.3), stroke_width=2))
+        else:
+            out.append(group([rect(-6, -12, 12, 24, 3, fill=c, stroke=darker(c, 0.3), stroke_width=2)],
+                             transform=f"translate({x} {y}) rotate({(i * 37) % 180})"))
+    return (700, 480), out
+
+
+PROPS_MORE = {
+    "GutterPour": gutter_pour, "SleepyTheo": sleepy_theo, "SuitWrinkled": lambda: suit("wrinkled"),
+    "SuitPressed": lambda: suit("pressed"), "SuitWaffle": lambda: suit("waffle"), "BigShoe": big_shoe,
+    "PetalShower": petal_shower, "Beep": beep, "Confetti": confetti,
+}
+
+OBJECTS_MORE = {
+    "RubberDuck": (rubber_duck, 100),
+    "Sneakers": (sneakers, None),
+    "Broom": (broom, 260),
+    "AlarmClock": (alarm_clock, 110),
+    "TeddyBear": (teddy_bear, 130),
+    "Iron": (iron, 130),
+    "WaffleIron": (waffle_iron, 140),
+    "CatTreats": (cat_treats, 110),
+    "FlowerBasket": (flower_basket, 130),
+    "LeafBlower": (leaf_blower, 150),
+    "MetalDetector": (metal_detector, 220),
+    "ConfettiCannon": (confetti_cannon, 160),
+}
+
+
+BACKGROUNDS.update(BACKGROUNDS_MORE)
+PROPS.update(PROPS_MORE)
+OBJECTS.update(OBJECTS_MORE)
+AMBIENT_BUILDERS += [washing_ambient, curtain_ambient]
+AMBIENT.update({"Alley": ("Ambient/Washing", (560, 480)), "Bedroom": ("Ambient/Curtain", (250, 520))})
+
+
 # The chapter's introduction ------------------------------------------------------------------------------------
 
 
@@ -1241,6 +1541,12 @@ def _thumbs():
             (ring_cushion()[1], 50, 110, 0.6), (zzz()[1], 10, 10, 0.5), (notes()[1], 120, 20, 0.35)]),
         27: lambda t: t(wedding_garden(True), (140, 380, 800), [
             (rain_cloud()[1], 10, 0, 0.35), (marquee()[1], 30, 90, 0.2), (tiny_umbrella(), 130, 110, 0.35)]),
+        28: lambda t: t(alley(), (500, 240, 600), [
+            (ring_box(False)[1], 110, 130, 0.45), (rubber_duck(), 10, 100, 0.4)]),
+        29: lambda t: t(bedroom(), (40, 700, 700), [
+            (sleepy_theo()[1], 0, 60, 0.36), (alarm_clock(), 120, 10, 0.36), (zzz()[1], 10, 10, 0.35)]),
+        30: lambda t: t(wedding_garden(), (180, 420, 720), [
+            (bouquet()[1], 60, 40, 0.5), (confetti()[1], 0, 0, 0.3), (hearts()[1], 120, 10, 0.3)]),
     }
 
 
