@@ -49,6 +49,13 @@ class KeyValueStore {
   // them cannot be stored (a damaged entry, a key or text over kMaxTextBytes) or the write fails.
   virtual void replaceAll(const std::vector<Entry>& entries) = 0;
 
+  // Writes between beginGroup() and its endGroup() are kept together: all of them or, should the process be
+  // killed before endGroup() returns, none. Groups nest; the outermost end keeps them. endGroup() throws
+  // StoreError, having kept nothing of the group, when one of its writes or the keeping failed. A store
+  // without durability (in memory) writes at once and needs no group.
+  virtual void beginGroup() {}
+  virtual void endGroup() {}
+
   int64_t getInt(std::string_view key, int64_t fallback) const { return getInt(key).value_or(fallback); }
   std::string getText(std::string_view key, std::string_view fallback) const {
     auto t = getText(key);

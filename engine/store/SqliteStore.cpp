@@ -151,26 +151,65 @@ std::optional<std::string> SqliteStore::getText(std::string_view key) const {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
 }
 
+template <class F>
+void SqliteStore::write(F&& f) {
+  try {
+    f();
+  } catch (...) {
+    if (groupDepth_ > 0) groupFailed_ = true;
+    throw;
+  }
+}
+
 void SqliteStore::setInt(std::string_view key, int64_t value) {
-  checkStorable(key, {});
-  Reset r{putInt_};
-  check(bindText(putInt_, 1, key), "write");
-  check(sqlite3_bind_int64(putInt_, 2, value), "write");
-  check(sqlite3_step(putInt_), "write");
+  write([&] {
+    checkStorable(key, {});
+    Reset r{putInt_};
+    check(bindText(putInt_, 1, key), "write");
+    check(sqlite3_bind_int64(putInt_, 2, value), "write");
+    check(sqlite3_step(putInt_), "write");
+  });
 }
 
 void SqliteStore::setText(std::string_view key, std::string_view value) {
-  checkStorable(key, value);
-  Reset r{putText_};
-  check(bindText(putText_, 1, key), "write");
-  check(bindText(putText_, 2, value), "write");
-  check(sqlite3_step(putText_), "write");
+  write([&] {
+    checkStorable(key, value);
+    Reset r{putText_};
+    check(bindText(putText_, 1, key), "write");
+    check(bindText(putText_, 2, value), "write");
+    check(sqlite3_step(putText_), "write");
+  });
 }
 
 void SqliteStore::remove(std::string_view key) {
-  Reset r{del_};
-  check(bindText(del_, 1, key), "delete");
-  check(sqlite3_step(del_), "delete");
+  write([&] {
+    Reset r{del_};
+    check(bindText(del_, 1, key), "delete");
+    check(sqlite3_step(del_), "delete");
+  });
+}
+
+// A group is one transaction: its writes reach the file only with the COMMIT, in one go.
+void SqliteStore::beginGroup() {
+  if (groupDepth_ == 0) {
+    exec("BEGIN IMMEDIATE", "write");
+    groupFailed_ = false;
+  }
+  ++groupDepth_;
+}
+
+void SqliteStore::endGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  if (groupFailed_) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw StoreError("save database write failed: a write of the group failed, none of the group was kept");
+  }
+  try {
+    exec("COMMIT", "write");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 std::vector<KeyValueStore::Entry> SqliteStore::all() const {
@@ -188,6 +227,8 @@ std::vector<KeyValueStore::Entry> SqliteStore::all() const {
 }
 
 void SqliteStore::replaceAll(const std::vector<Entry>& entries) {
+  if (groupDepth_ > 0)
+    throw StoreError("save database write failed: a replacement of the whole save within a group");
   for (const Entry& e : entries) checkStorable(e);
   exec("BEGIN IMMEDIATE", "write");
   try {

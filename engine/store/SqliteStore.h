@@ -45,6 +45,8 @@ class SqliteStore final : public KeyValueStore {
   void remove(std::string_view key) override;
   std::vector<Entry> all() const override;
   void replaceAll(const std::vector<Entry>& entries) override;
+  void beginGroup() override;
+  void endGroup() override;
 
   const std::string& file() const { return file_; }
   // The data folder: $QUARN_DATA_DIR when set (one run's own folder, for tests and automation), else
@@ -58,7 +60,12 @@ class SqliteStore final : public KeyValueStore {
   void close();
   void check(int rc, const char* what) const;
   void exec(const char* sql, const char* what);
+  // Runs one write; inside a group, a failure spoils the whole group.
+  template <class F>
+  void write(F&& f);
   std::string file_;
+  int groupDepth_ = 0;
+  bool groupFailed_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* putInt_ = nullptr;

@@ -42,6 +42,28 @@ bool SectionSettings::HasKey(std::string_view key) {
   return g_store && g_store->has(key);
 }
 
+void SectionSettings::WriteTogether(std::string_view what, const std::function<void()>& writes) {
+  engine::KeyValueStore* store = g_store;
+  bool grouped = false;
+  if (store)
+    guardedWrite(what, [&] {
+      store->beginGroup();
+      grouped = true;
+    });
+  // Kept however `writes` leaves: an exception from game code keeps what was written so far, as without the
+  // group.
+  struct End {
+    engine::KeyValueStore* store;
+    bool grouped;
+    std::string_view what;
+    ~End() {
+      if (grouped) guardedWrite(what, [this] { store->endGroup(); });
+    }
+  };
+  const End end{store, grouped, what};
+  writes();
+}
+
 bool SectionSettings::GetBool(std::string_view key, bool fallback) {
   if (!g_store) return fallback;
   const auto v = g_store->getInt(key);

@@ -8,6 +8,7 @@
 // again. The failure is logged once, and once more when saving works again, not at every attempt.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,11 @@ class SectionSettings {
   static void SetHasShowGift(int32_t id);
   static bool GetHasShowUnlocPremium(int32_t id);
   static void SetHasShowUnlocPremium(int32_t id);
+
+  // Runs `writes` so that what they save is kept together: all of it, or none should the game be killed
+  // before it is kept (a purchase: the coins paid and the thing bought). `what` names it in the log when it
+  // cannot be kept; the game goes on as after any failed write.
+  static void WriteTogether(std::string_view what, const std::function<void()>& writes);
 
   static bool GetBool(std::string_view key, bool fallback);
   static void SetBool(std::string_view key, bool value);

@@ -214,8 +214,12 @@ void ItemRoomValue::OnItemRoomValueButtonClick() {
         if (GetCoinPopup* offer = menu ? menu->getCoinPopup.get() : nullptr) offer->OnOpen();
         return;
       }
-      gm->HandleUserCoinChanged(CoinChangeType::Spending, -price);
-      Grant();
+      // The coins paid and the choice owned are kept together: a kill between the two saves would take the
+      // coins and not give the choice.
+      SectionSettings::WriteTogether("the decor purchase", [&] {
+        gm->HandleUserCoinChanged(CoinChangeType::Spending, -price);
+        Grant();
+      });
       GameAnalytics::LogEventSpend(GameAnalytics::DECORATION);
       Refresh();
       return;

@@ -178,6 +178,67 @@ TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
   EXPECT_TRUE(recordN == counter || recordN == counter + 1) << recordN << " vs " << counter;
 }
 
+// A group's writes reach the file together: a kill at any moment leaves all of a group or none of it.
+TEST(SqliteStore, AGroupSurvivesKillNineWholeOrNotAtAll) {
+  TempDir dir;
+  const std::string file = (dir.path() / "save.db").string();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    SqliteStore s(file);
+    for (int32_t i = 1;; ++i) {
+      s.beginGroup();
+      s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
+      s.beginGroup();  // nested: only the outermost end keeps
+      s.setInt("Counter", i);
+      s.endGroup();
+      s.setInt("Again", i);
+      s.endGroup();
+      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(fds[1]);
+  int32_t reported = 0, n = 0;
+  while (reported < 40 && read(fds[0], &n, sizeof n) == sizeof n) reported = n;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  SqliteStore s(file);
+  const int64_t counter = s.getInt("Counter").value_or(-1);
+  EXPECT_GE(counter, reported);
+  EXPECT_EQ(s.getInt("Again").value_or(-1), counter);
+  const auto data = nlohmann::json::parse(s.getText("Data").value_or("null"), nullptr, false);
+  ASSERT_TRUE(data.is_object());
+  EXPECT_EQ(data["n"].get<int64_t>(), counter);
+}
+
+TEST(SqliteStore, AGroupWithAFailedWriteKeepsNothingOfIt) {
+  TempDir dir;
+  SqliteStore s((dir.path() / "save.db").string());
+  s.setInt("Coins", 300);
+  s.beginGroup();
+  s.setInt("Coins", 200);
+  EXPECT_THROW(s.setText("Room", std::string(KeyValueStore::kMaxTextBytes + 1, 'x')), StoreError);
+  EXPECT_THROW(s.endGroup(), StoreError);
+  EXPECT_EQ(s.getInt("Coins"), 300);
+  EXPECT_FALSE(s.has("Room"));
+  // The store goes on: the next write and the next group are kept.
+  s.setInt("Coins", 250);
+  s.beginGroup();
+  s.setText("Room", "{}");
+  s.endGroup();
+  SqliteStore again((dir.path() / "save.db").string());
+  EXPECT_EQ(again.getInt("Coins"), 250);
+  EXPECT_EQ(again.getText("Room"), "{}");
+}
+
 TEST(SqliteStore, DefaultLocationFollowsTheEnvironment) {
   struct Case {
     const char* own;

@@ -137,4 +137,64 @@ TEST_F(RoomPopupTest, TappingTheShownChoiceSavesNothingAndAnotherOwnedOneIsShown
   EXPECT_NE(*run_.store().getText(SectionSettings::KEY_ROOM_DATA), saved);
 }
 
+// What a kill would leave, the store is asked at each point where it keeps writes: after a write outside a
+// group, and at the end of a group.
+class KeptStates final : public engine::KeyValueStore {
+ public:
+  explicit KeptStates(engine::KeyValueStore& inner) : inner_(inner) {}
+  std::vector<std::pair<std::string, std::string>> kept;  // (coins record, room record) at each point
+
+  bool has(std::string_view key) const override { return inner_.has(key); }
+  std::optional<int64_t> getInt(std::string_view key) const override { return inner_.getInt(key); }
+  std::optional<std::string> getText(std::string_view key) const override { return inner_.getText(key); }
+  void setInt(std::string_view key, int64_t value) override {
+    inner_.setInt(key, value);
+    keep();
+  }
+  void setText(std::string_view key, std::string_view value) override {
+    inner_.setText(key, value);
+    keep();
+  }
+  void remove(std::string_view key) override {
+    inner_.remove(key);
+    keep();
+  }
+  std::vector<Entry> all() const override { return inner_.all(); }
+  void replaceAll(const std::vector<Entry>& entries) override { inner_.replaceAll(entries); }
+  void beginGroup() override { ++depth_; }
+  void endGroup() override {
+    --depth_;
+    keep();
+  }
+
+ private:
+  void keep() {
+    if (depth_ == 0)
+      kept.emplace_back(inner_.getText(SectionSettings::KEY_DATA, ""),
+                        inner_.getText(SectionSettings::KEY_ROOM_DATA, ""));
+  }
+  engine::KeyValueStore& inner_;
+  int depth_ = 0;
+};
+
+// A kill between the coins paid and the choice owned must not take the coins and leave the choice unbought.
+TEST_F(RoomPopupTest, ABoughtChoiceIsKeptTogetherWithItsCoins) {
+  gm().userData.Coin = 250;
+  gm().SaveData();
+  KeptStates states(run_.store());
+  SectionSettings::Bind(&states);
+  popup().LoadItemValue(1);
+  item(1)->OnItemRoomValueButtonClick();
+  SectionSettings::Bind(&run_.store(), &run_.engine().log());
+  EXPECT_EQ(gm().userData.Coin, 150);
+  EXPECT_TRUE(slot(0).ListValue[1].isActive);
+  ASSERT_FALSE(states.kept.empty());
+  for (const auto& [coins, room] : states.kept) {
+    UserData user;
+    Room kept;
+    ASSERT_TRUE(engine::fromRecordJson(coins, user) && engine::fromRecordJson(room, kept));
+    EXPECT_EQ(user.Coin == 150, kept.roomObjects[0].ListValue[1].isActive) << coins << " with " << room;
+  }
+}
+
 }  // namespace
