@@ -18,6 +18,7 @@ const std::vector<std::string> kLeaveButtons = {"btnX",        "btnClose", "butt
                                                 "btnContinue", "btnNext",  "btnHome",     "nextButton"};
 
 const std::vector<std::string> kPopupBusyFlags = {"isPlayingAnimShow"};
+constexpr double kHomeSettleSeconds = 1.5;
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
@@ -291,6 +292,7 @@ bool Autoplay::act() {
     bool handled = false;
     bool acted = actOnResultPopup(p, handled);
     if (!handled) acted = actOnStoryPopup(p, handled);
+    if (!handled) acted = actOnHomePopup(p, handled);
     if (handled) return acted;
     return pressOnce(p, [this, &p] { return pressPopupButton(p); });
   }
@@ -312,6 +314,9 @@ bool Autoplay::act() {
   if (!inGameplay()) {
     for (const std::string& flag : kPopupBusyFlags)
       if (isTrue("Menu." + flag)) return false;
+    // The home view's entrance ignores taps for a moment after it is shown, and begins only once the fade
+    // to it has ended; a tap that soon would be lost.
+    if (now() - screenSince_ < kHomeSettleSeconds) return false;
     if (actAtHome()) return true;
     if (clickRef("Menu.ButtonStartGO", "the play button")) {
       transcript_.line(now(), "pressed Play");
@@ -331,6 +336,7 @@ bool Autoplay::step() {
     if (settings_.screenshotDir.empty() || screenShot_) done_ = true;
     return !done_;
   }
+  adWeather();
   act();
   if (!done_ && now() - lastProgressAt_ > settings_.idleLimit) {
     result_.ok = false;

@@ -30,6 +30,9 @@ struct AutoplaySettings {
   std::string screenshotDir;   // empty: no screenshots
   double settleSeconds = 0.6;  // a screen must hold this long before autoplay acts on it or photographs it
   double idleLimit = 120;      // real seconds without anything to do before autoplay gives up
+  // The ad network's outcomes at random too: videos that fail to show, and now and then a while with no fill
+  // or no internet (picking at random or not).
+  bool randomAds = false;
 };
 
 struct AutoplayResult {
@@ -49,6 +52,8 @@ class Autoplay {
   const AutoplayResult& result() const { return result_; }
 
  private:
+  enum class VideoAnswer { None, Reward, Close, Fail };
+
   struct Watch {
     std::string label;
     std::vector<std::string> refs;  // the first that resolves is read
@@ -81,13 +86,24 @@ class Autoplay {
   bool actOnGift();
   bool actOnRating();
   bool actOnUnlock();
+  // ---- home and the popups opened from it (AutoplayHome.cpp) ----
+  bool actOnHomePopup(const std::string& popup, bool& handled);
   bool actOnRoom();
+  bool actOnShop();
+  bool actOnGetCoin();
+  bool actOnSettings();
+  // With random ads: now and then the network has no fill, or the device no internet, for a while.
+  void adWeather();
+  // How a video asked for now is to be answered: picking at random one in `closeOneIn` is closed before it
+  // pays (0: never); with random ads one in five fails to show.
+  VideoAnswer videoAnswer(int closeOneIn);
   // ---- the level select and the premium stories (AutoplayStories.cpp) ----
   bool actOnStoryPopup(const std::string& popup, bool& handled);
   bool actOnPremiumWin();
   bool actOnStories();
   bool actOnLevelSelect();
-  // At home, picking at random: now and then the level select or the premium stories instead of Play.
+  // At home, picking at random: now and then the level select, the premium stories, the room, the shop or the
+  // settings instead of Play (AutoplayHome.cpp).
   bool actAtHome();
   // Asks for a video from the button at `ref` and decides how the video will be answered.
   bool pressVideo(const std::string& ref, const std::string& what, int closeOneIn);
@@ -112,15 +128,16 @@ class Autoplay {
   std::mt19937_64 rng_;
   std::vector<Watch> watches_;
   std::vector<std::string> popups_;
-  std::vector<std::string> quietPopups_;
-  std::map<std::string, double> pressedAt_;     // popups pressed during this opening, and when
+  std::vector<std::string> quietPopups_;     // open, but told as something else (the stage-success display)
+  std::map<std::string, double> pressedAt_;  // popups pressed during this opening, and when
   std::map<std::string, std::string> choices_;  // what autoplay chose for each popup's opening
-  enum class VideoAnswer { None, Reward, Close };
-  VideoAnswer video_ = VideoAnswer::None;  // a video button was pressed: how to answer the video
+  VideoAnswer video_ = VideoAnswer::None;       // a video button was pressed: how to answer the video
   double videoAskedAt_ = 0;
   bool videoRewarded_ = false;
-  std::string levelPlayed_;  // the level of the last pick, as shown  // open, but told as something else (the
-                             // stage-success display)
+  std::string levelPlayed_;  // the level of the last pick, as shown
+  std::string weather_;      // with random ads: "no fill" or "no internet" while it lasts
+  double weatherUntil_ = 0;
+  double nextWeatherLook_ = 0;
   double screenSince_ = 0;
   double lastActionAt_ = -1e9;
   double lastProgressAt_ = 0;

@@ -21,6 +21,7 @@ int play(Session& session, const Options& options, int levels, const std::string
   AutoplaySettings s;
   s.levels = levels;
   s.pick = options.pick;
+  s.randomAds = options.randomAds;
   s.seed = options.seed;
   s.screenshotDir = screenshotDir;
   Autoplay autoplay(session, transcript, s);

@@ -56,7 +56,6 @@ bool Autoplay::actOnResultPopup(const std::string& popup, bool& handled) {
   if (popup == "GiftPopup") return actOnGift();
   if (popup == "RatingPopup") return actOnRating();
   if (popup == "UnlockPremiumPopup") return actOnUnlock();
-  if (popup == "RoomPopup") return actOnRoom();
   // Next led past the last level: the win popup stays under the coming-soon popup, and is left for Home.
   if (popup == "CommingSoonPopup" && std::find(popups_.begin(), popups_.end(), "WinPopup") != popups_.end())
     choices_["WinPopup.soon"] = "seen";
@@ -73,8 +72,7 @@ bool Autoplay::actOnWin() {
     choices_["WinPopup.x2"] = "done";
     video_ = VideoAnswer::None;
     if (!pressIfReady("WinPopup.gobtnX2Coin", "the coin multiplier (video)")) return false;
-    video_ = randomly() && std::uniform_int_distribution<int>(0, 3)(rng_) == 0 ? VideoAnswer::Close
-                                                                               : VideoAnswer::Reward;
+    video_ = videoAnswer(4);
     videoAskedAt_ = now();
     return true;
   }
@@ -82,6 +80,9 @@ bool Autoplay::actOnWin() {
   if (choices_.count("WinPopup.soon"))
     return pressOnce("WinPopup",
                      [this] { return pressIfReady("WinPopup.gobtnHome", "Home (no next level)"); });
+  // Picking at random, one win in five goes home (to the room, the shop, ...) rather than on.
+  if (choose("WinPopup", {"next", "next", "next", "next", "home"}) == "home")
+    return pressOnce("WinPopup", [this] { return pressIfReady("WinPopup.gobtnHome", "Home"); });
   return pressOnce("WinPopup", [this] { return pressIfReady("WinPopup.gobtnNext", "Next level"); });
 }
 
@@ -99,28 +100,11 @@ bool Autoplay::actOnFail() {
   if (how == "video")
     return pressOnce("FailPopup", [this] {
       if (!pressIfReady("FailPopup.buttonContinueReward", "continue for a video")) return false;
-      video_ = randomly() && std::uniform_int_distribution<int>(0, 2)(rng_) == 0 ? VideoAnswer::Close
-                                                                                 : VideoAnswer::Reward;
+      video_ = videoAnswer(3);
       videoAskedAt_ = now();
       return true;
     });
   return false;  // the countdown restarts the level
-}
-
-// The tutorial gift leads into the room popup's decor tutorial, which only its pointed-at choice ends; any
-// other time the room is left as it is.
-bool Autoplay::actOnRoom() {
-  for (int i = 0;; ++i) {
-    const std::string item = "RoomPopup.ListitemRoomValues[" + std::to_string(i) + "]";
-    auto hand = find(item + ".goTutorial");
-    if (!hand) break;
-    if (hand->object && hand->object->activeInHierarchy())
-      return pressOnce("RoomPopup.tutorial",
-                       [this, item] { return pressIfReady(item, "the decor tutorial's choice"); });
-  }
-  return pressOnce("RoomPopup", [this] {
-    return pressIfReady("/Canvas/RoomPopup/Dock/Content/ButtonClose", "close the room");
-  });
 }
 
 bool Autoplay::actOnGift() {
@@ -130,8 +114,7 @@ bool Autoplay::actOnGift() {
   if (how == "video" && canPress("GiftPopup.buttonVideoAds"))
     return pressOnce("GiftPopup", [this] {
       if (!pressIfReady("GiftPopup.buttonVideoAds", "the gift for a video")) return false;
-      video_ = randomly() && std::uniform_int_distribution<int>(0, 3)(rng_) == 0 ? VideoAnswer::Close
-                                                                                 : VideoAnswer::Reward;
+      video_ = videoAnswer(4);
       videoAskedAt_ = now();
       return true;
     });
@@ -156,7 +139,7 @@ bool Autoplay::actOnUnlock() {
       choose("UnlockPremiumPopup", {"later", "play"}) == "play")
     return pressOnce("UnlockPremiumPopup", [this] {
       if (!pressIfReady("UnlockPremiumPopup.buttonAdsPlay", "play the new story (video)")) return false;
-      video_ = VideoAnswer::Reward;
+      video_ = videoAnswer(0);
       videoAskedAt_ = now();
       return true;
     });
@@ -167,7 +150,14 @@ bool Autoplay::actOnUnlock() {
 bool Autoplay::answerVideo() {
   if (video_ == VideoAnswer::None) return false;
   std::string error;
-  if (video_ == VideoAnswer::Reward && !videoRewarded_) {
+  if (video_ == VideoAnswer::Fail) {
+    if (session_.services().adsCommand({"fail"}, error)) {
+      transcript_.line(now(), "video failed to show");
+      video_ = VideoAnswer::None;
+      lastActionAt_ = lastProgressAt_ = now();
+      return true;
+    }
+  } else if (video_ == VideoAnswer::Reward && !videoRewarded_) {
     if (session_.services().adsCommand({"reward"}, error)) {
       videoRewarded_ = true;
       transcript_.line(now(), "video watched to its reward");

@@ -43,9 +43,7 @@ bool Autoplay::actOnStoryPopup(const std::string& popup, bool& handled) {
 bool Autoplay::pressVideo(const std::string& ref, const std::string& what, int closeOneIn) {
   video_ = VideoAnswer::None;
   if (!pressIfReady(ref, what)) return false;
-  video_ = randomly() && std::uniform_int_distribution<int>(0, closeOneIn - 1)(rng_) == 0
-               ? VideoAnswer::Close
-               : VideoAnswer::Reward;
+  video_ = videoAnswer(closeOneIn);
   videoAskedAt_ = now();
   return true;
 }
@@ -115,16 +113,6 @@ bool Autoplay::actOnLevelSelect() {
     transcript_.line(now(), "pressed level " + button->name() + " in the level select");
     return true;
   });
-}
-
-bool Autoplay::actAtHome() {
-  if (!randomly()) return false;
-  const int roll = std::uniform_int_distribution<int>(0, 5)(rng_);
-  if (roll == 0 && canPress("Menu.ButtonPremiumGO"))
-    return pressIfReady("Menu.ButtonPremiumGO", "the premium stories");
-  if (roll == 1 && canPress("Menu.ButtonLstLevelGO"))
-    return pressIfReady("Menu.ButtonLstLevelGO", "the level select");
-  return false;
 }
 
 }  // namespace quarn_app

@@ -65,6 +65,8 @@ std::string usageText() {
          "  --script FILE            run an automation script\n"
          "  --autoplay N             play until N levels have ended, printing what happens\n"
          "  --pick pass|fail|random  which items autoplay picks (default random under the seed)\n"
+         "  --random-ads             autoplay: videos also fail to show, and now and then there is no fill\n"
+         "                           or no internet for a while\n"
          "  --screenshot FILE        write the screen as PNG after the script or autoplay\n"
          "  --set Type.field=VALUE   set a designer field of the scene's component of that type before "
          "start\n"
@@ -156,6 +158,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       else if (r.error.empty())
         fail("--pick expects pass, fail or random, got '" + v + "'");
       remember(v);
+    } else if (a == "--random-ads") {
+      o.randomAds = true;
+      remember("");
     } else if (a == "--screenshot") {
       o.screenshot = next();
       remember(o.screenshot);

@@ -29,6 +29,7 @@ struct Options {
   std::string script;
   std::optional<int> autoplayLevels;
   PickPolicy pick = PickPolicy::Random;
+  bool randomAds = false;  // autoplay: the ad network fails at random too
   std::string screenshot;
   std::vector<FieldAssignment> sets;
   std::string ads;

@@ -39,6 +39,7 @@ int runWindow(const Options& options) {
     AutoplaySettings s;
     s.levels = *options.autoplayLevels;
     s.pick = options.pick;
+    s.randomAds = options.randomAds;
     s.seed = options.seed;
     Autoplay autoplay(session, transcript, s);
     while (session.pump() && autoplay.step()) session.frame();
