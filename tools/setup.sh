@@ -3,8 +3,10 @@
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
 
+# clang with its sanitizer runtimes (libclang-rt-14-dev: AddressSanitizer with LeakSanitizer,
+# UndefinedBehaviorSanitizer) builds the asan and fuzz presets and the soak.
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librsvg2-dev libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-noto-cjk
   nlohmann-json3-dev libsqlite3-dev

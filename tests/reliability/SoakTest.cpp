@@ -1,0 +1,169 @@
+// The soak: one long run of the game playing by itself (autoplay, random picks, random ad outcomes), meant
+// for the sanitizer build, where AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer stop it at
+// the first report. At every level's end the save is read beside the running game and checked (its
+// invariants, and that nothing went back), and the game's resident memory is taken; at the end the coins are
+// checked against every change the run showed, and the memory must not have grown from level to level.
+//
+//   soak_test --quarn PATH --content DIR --work DIR [--levels N] [--seed S] [--growth-kib K]
+//
+// Memory: the figures at levels 10, 100 and 200 (those reached) are printed. Growth is judged from the
+// second tenth of the run on, once the run has seen its screens and the allocator its sizes: resident memory
+// at the end may exceed the figure there by at most K KiB (default 8192).
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/reliability/Child.h"
+#include "tests/reliability/SaveRules.h"
+#include "tests/reliability/SaveState.h"
+
+namespace fs = std::filesystem;
+using namespace quarn_reliability;
+using std::chrono::milliseconds;
+
+namespace {
+
+struct Settings {
+  std::string quarn, content, work;
+  int levels = 200;
+  uint64_t seed = 1;
+  long growthKiB = 8192;
+};
+
+bool parse(int argc, char** argv, Settings& s) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i], v = argv[i + 1];
+    if (a == "--quarn")
+      s.quarn = v;
+    else if (a == "--content")
+      s.content = v;
+    else if (a == "--work")
+      s.work = v;
+    else if (a == "--levels")
+      s.levels = std::stoi(v);
+    else if (a == "--seed")
+      s.seed = std::stoull(v);
+    else if (a == "--growth-kib")
+      s.growthKiB = std::stol(v);
+    else
+      return false;
+  }
+  return argc % 2 == 1 && !s.quarn.empty() && !s.content.empty() && !s.work.empty() && s.levels > 0;
+}
+
+// Progress and ownership only: the coins are judged at the end, once the run has stopped writing.
+std::vector<std::string> withoutCoins(const SaveState& prev, SaveState next) {
+  if (prev.user && next.user) next.user->Coin = prev.user->Coin;
+  return compareStates(prev, next, CoinsSeen{}, CoinRules{});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Settings s;
+  if (!parse(argc, argv, s)) {
+    std::cerr << "usage: soak_test --quarn PATH --content DIR --work DIR [--levels N] [--seed S] "
+                 "[--growth-kib K]\n";
+    return 2;
+  }
+  CoinRules rules;
+  std::string error;
+  if (!CoinRules::fromContent(s.content, rules, error)) {
+    std::cerr << "soak_test: " << error << "\n";
+    return 2;
+  }
+  const fs::path work = s.work, data = work / "data";
+  fs::remove_all(work);
+  fs::create_directories(data);
+
+  // The sanitizers stop the run at their first report; leaks are reported when it ends.
+  Child game(s.quarn,
+             {"--headless", "--autoplay", std::to_string(s.levels), "--pick", "random", "--random-ads",
+              "--seed", std::to_string(s.seed), "--data-dir", data.string(), "--content", s.content},
+             {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+              "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16",
+              "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"});
+  if (!game.started()) {
+    std::cerr << "soak_test: cannot start " << s.quarn << "\n";
+    return 2;
+  }
+  static const std::regex ended(R"(\(([0-9]+) of [0-9]+ ended\)$)");
+  LogMarks marks;
+  SaveState first, prev;
+  bool haveFirst = false;
+  CoinsSeen seen;
+  std::vector<std::string> faults, lines;
+  std::map<int, long> rss;  // KiB at the end of each level
+  while (auto line = game.nextLine(milliseconds(600000))) {
+    lines.push_back(*line);
+    seen.take(*line);
+    std::smatch m;
+    if (!std::regex_search(*line, m, ended)) continue;
+    const int level = std::stoi(m[1]);
+    rss[level] = residentKiB(game.pid());
+    SaveState now = readSaveState(data, {rules.levelCount, {}}, marks);
+    for (const auto& f : now.faults) faults.push_back("at level " + std::to_string(level) + ": " + f);
+    if (haveFirst)
+      for (const auto& f : withoutCoins(prev, now))
+        faults.push_back("at level " + std::to_string(level) + ": " + f);
+    if (!haveFirst) first = now, haveFirst = true;
+    prev = std::move(now);
+    if (level % 50 == 0)
+      std::cout << "soak_test: " << level << " levels, " << rss[level] / 1024 << " MiB\n" << std::flush;
+  }
+  const int status = game.wait();
+  for (auto& l : game.rest()) lines.push_back(std::move(l));
+  if (status != 0) faults.push_back("the game ended with status " + std::to_string(status));
+  for (const auto& l : lines)
+    if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos)
+      faults.push_back("a sanitizer report: " + l);
+
+  // The whole run's coins: from the first level's end to the last, every change shown was one the game
+  // makes, and the save holds the last balance shown.
+  SaveState last = readSaveState(data, {rules.levelCount, work / "check"}, marks);
+  for (const auto& f : last.faults) faults.push_back("at the end: " + f);
+  SaveState start;  // the run began on an empty folder
+  for (const auto& f : compareStates(start, last, seen, rules)) faults.push_back("over the run: " + f);
+  std::map<std::string, int> notes;
+  for (const auto& l : last.errorLines) {
+    if (l.rfind("ERROR", 0) == 0)
+      faults.push_back("the game logged: " + l);
+    else
+      ++notes[l];
+  }
+  for (const auto& [line, count] : notes)
+    std::cout << "soak_test: the game logged " << count << "x: " << line << "\n";
+
+  const int reached = rss.empty() ? 0 : rss.rbegin()->first;
+  if (reached < s.levels)
+    faults.push_back("only " + std::to_string(reached) + " of " + std::to_string(s.levels) + " levels ended");
+  std::cout << "soak_test: " << reached << " levels ended; resident memory";
+  for (int at : {10, 100, 200})
+    if (rss.count(at)) std::cout << " at level " << at << ": " << rss[at] / 1024 << " MiB;";
+  std::cout << "\n";
+  const int from = std::max(1, reached / 10);
+  if (reached >= 20 && rss.count(from)) {
+    const long growth = rss[reached] - rss[from];
+    std::cout << "soak_test: from level " << from << " to " << reached << " resident memory grew by "
+              << growth << " KiB\n";
+    if (growth > s.growthKiB)
+      faults.push_back("resident memory grew by " + std::to_string(growth) + " KiB from level " +
+                       std::to_string(from) + " to " + std::to_string(reached));
+  }
+  if (!faults.empty()) {
+    std::cout << "soak_test: FAULTS (seed " << s.seed << ", data folder " << data << "):\n";
+    for (const auto& f : faults) std::cout << "  " << f << "\n";
+    std::cout << "  the run's last lines:\n";
+    for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+      std::cout << "    | " << lines[i] << "\n";
+    return 1;
+  }
+  std::cout << "soak_test: no sanitizer report, the invariants held\n";
+  return 0;
+}

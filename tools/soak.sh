@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The long soak: one run of N levels (default 200, replays included) played by autoplay with random picks and
+# random ad outcomes, in the sanitizer build (clang: AddressSanitizer, UndefinedBehaviorSanitizer,
+# LeakSanitizer). No report, the save's invariants hold at every level's end, and resident memory does not
+# grow from level to level (tests/reliability/SoakTest.cpp). CI runs 12 levels.
+#
+#   bash tools/soak.sh [N] [SEED]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+levels=${1:-200}
+seed=${2:-$(date +%s)}
+[[ "$levels" =~ ^[0-9]+$ && "$seed" =~ ^[0-9]+$ ]] || { echo "usage: bash tools/soak.sh [N] [SEED]" >&2; exit 2; }
+cd "$here"
+bash tools/setup.sh
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)" --target quarn soak_test
+echo "soak: $levels levels, seed $seed"
+build/asan/tests/reliability/soak_test --quarn build/asan/quarn --content content \
+  --work build/asan/soak --levels "$levels" --seed "$seed"
