@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -94,10 +95,10 @@ TEST(Audio, OggClipLengthComesFromTheLastPage) {
   std::vector<uint8_t> file = page(0, id);
   const auto last = page(44100 * 3 / 2, {0, 0, 0});
   file.insert(file.end(), last.begin(), last.end());
-  const auto path = std::filesystem::temp_directory_path() / "quarn_audio_test.ogg";
+  const quarn_test::TempDir dir("audio");  // its own: other test runs go on beside this one
+  const auto path = dir.path() / "clip.ogg";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
   auto clip = loadAudioClipFile(path.string());
-  std::filesystem::remove(path);
   EXPECT_FLOAT_EQ(clip->length, 1.5f);
   EXPECT_EQ(clip->channels, 2);
 }

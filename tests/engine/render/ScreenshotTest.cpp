@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/ui/UiKit.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -116,14 +117,15 @@ TEST(Screenshot, InterfaceDrawsOverTheWorldWithFillAndGroupAlpha) {
   EXPECT_TRUE(near(px.at(540 + 50, 960), kRed));
   EXPECT_TRUE(near(px.at(540, 960 + 600), {0.5f, 0.5f, 0.5f, 1}));
 
-  const std::string file = (std::filesystem::temp_directory_path() / "quarn_screenshot_test.png").string();
+  // A folder of this run's own: test runs of other builds go on beside this one.
+  const quarn_test::TempDir dir("screenshot");
+  const std::string file = (dir.path() / "screenshot.png").string();
   ASSERT_TRUE(saveScreenshot(kit.engine, file));
   SDL_Surface* back = IMG_Load(file.c_str());
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->w, 1080);
   EXPECT_EQ(back->h, 1920);
   SDL_FreeSurface(back);
-  std::filesystem::remove(file);
 }
 
 }  // namespace
