@@ -224,8 +224,9 @@ class LevelChecker {
         const SourceSpot at = field(*pass, "nextStage");
         if (!next) {
           if (s->id != count - 1)
-            fault(at, "empty, so this pass ends the level at stage " + std::to_string(s->id) + " of 0 to " +
-                          std::to_string(count - 1) + ": a pass before the last stage names the next stage");
+            fault(at, "empty, so this pass ends the level at stage " + std::to_string(s->id) +
+                          ", before its last stage (" + std::to_string(count - 1) +
+                          "): name the stage that follows");
         } else if (!isStageOfLevel(next)) {
           fault(at, "'" + relativeName(next->object(), root_) + "' is no stage of this level");
         } else if (next->id != s->id + 1) {

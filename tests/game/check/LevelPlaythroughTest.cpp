@@ -49,6 +49,7 @@ TEST(LevelPlaythrough, NamesWhereALevelStopsOrThatItCannotBeLost) {
     const char* expected;  // the start of its fault, or null for none
   } cases[] = {
       {1, level, nullptr},
+      {6, readFile(kSource / "docs/examples/Level41.json"), nullptr},
       {2,
        replaced(level, R"("valueVectorTo": [1, 0, 0], "timeAction": 0.5)",
                 R"("valueVectorTo": [1, 0, 0], "timeAction": 500)"),
@@ -84,6 +85,9 @@ TEST(LevelPlaythrough, NamesWhereALevelStopsOrThatItCannotBeLost) {
 
   engine::Engine engine(engine::EngineOptions{1, true, root.string()});
   PrepareCheckEngine(engine);
+  // Wired right, every one of them: only playing shows what is wrong.
+  for (const ContentFault& f : CheckContent(engine).faults)
+    for (const LevelRef& l : levels) EXPECT_NE(f.where.file, l.path + ".json") << f.line();
   const ContentFaults faults = PlayLevels(engine, levels);
   std::string all;
   for (const ContentFault& f : faults) all += "  " + f.line() + "\n";
