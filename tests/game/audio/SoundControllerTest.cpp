@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/audio/Audio.h"
@@ -108,7 +109,7 @@ TEST_F(SoundControllerTest, PlaySfxIsExistDoesNotStartAClipOverItself) {
   EXPECT_FLOAT_EQ(effect(0).volume, 1.3f);
 
   // Once it has ended, the same source plays it again at the new volume.
-  eng->frames(frames(1));
+  eng->frames(frames(sc->StageSuccess->length + 0.1f));
   ASSERT_FALSE(effect(0).isPlaying());
   sc->PlaySfxIsExist(sc->StageSuccess, 0.5f);
   EXPECT_TRUE(effect(0).isPlaying());
@@ -124,7 +125,7 @@ TEST_F(SoundControllerTest, ThePoolGrowsWhenBusyAndIdleSourcesAreReused) {
   EXPECT_EQ(effect(0).clip, sc->StageSuccess);
   EXPECT_EQ(effect(1).clip, sc->StageFail);
   EXPECT_FLOAT_EQ(effect(1).volume, 1.0f);
-  eng->frames(frames(1.2));
+  eng->frames(frames(std::max(sc->StageSuccess->length, sc->StageFail->length) + 0.1f));
   ASSERT_FALSE(effect(0).isPlaying());
   ASSERT_FALSE(effect(1).isPlaying());
   sc->PlayRandomSfx(sc->Button, 1.3f);
