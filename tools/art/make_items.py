@@ -8,6 +8,7 @@ the same objects as props at their size in the world (content/Props).
 import chapter1
 import chapter2
 import chapter3
+import chapter4
 from objects import OBJECTS
 from svgkit import write
 
@@ -15,7 +16,7 @@ from svgkit import write
 PROP_ONLY = {"Hat"}
 
 # Each chapter's own items live in tools/art/chapter<N>.py.
-CHAPTERS = [chapter1, chapter2, chapter3]
+CHAPTERS = [chapter1, chapter2, chapter3, chapter4]
 for _chapter in CHAPTERS:
     OBJECTS.update(_chapter.OBJECTS)
 

@@ -10,6 +10,7 @@ import animals
 import chapter1
 import chapter2
 import chapter3
+import chapter4
 import backgrounds as bg
 import make_ui
 import objects
@@ -54,7 +55,7 @@ LEVELS = {
 
 # Each chapter's thumbnails live in tools/art/chapter<N>.py, drawn with thumbnail() above (written last, so a
 # new chapter leaves every picture before it as it was).
-CHAPTERS = [chapter1, chapter2, chapter3]
+CHAPTERS = [chapter1, chapter2, chapter3, chapter4]
 
 
 # Level buttons: 220 x 240 cards; the picture (200 x 200 at most) sits in their upper 180.

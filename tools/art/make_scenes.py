@@ -13,6 +13,7 @@ import chapter1
 import chapter2
 import stories
 import chapter3
+import chapter4
 from backgrounds import BACKGROUNDS, H, W
 from props import PROPS
 from svgkit import CONTENT, write
@@ -32,7 +33,7 @@ AMBIENT = {
 
 # Each chapter's own backdrops, moving elements and props live in tools/art/chapter<N>.py, the premium
 # stories' after the bakery in tools/art/stories.py.
-CHAPTERS = [chapter1, chapter2, stories, chapter3]
+CHAPTERS = [chapter1, chapter2, stories, chapter3, chapter4]
 for _chapter in CHAPTERS:
     BACKGROUNDS.update(_chapter.BACKGROUNDS)
     AMBIENT.update(_chapter.AMBIENT)

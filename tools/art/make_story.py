@@ -159,7 +159,8 @@ def main():
     # Later chapters draw their introductions in tools/art/chapter<N>.py.
     import chapter2
     import chapter3
-    for chapter in (chapter2, chapter3):
+    import chapter4
+    for chapter in (chapter2, chapter3, chapter4):
         for name, (w, h, draw) in chapter.INTRO.items():
             write(name, w, h, draw())
 
