@@ -15,6 +15,7 @@
 #include "game/Boot.h"
 #include "game/ads/AdSettings.h"
 #include "game/audio/SoundController.h"
+#include "game/check/LevelCheck.h"
 #include "game/check/LevelWiring.h"
 #include "game/core/Catalogues.h"
 #include "game/core/GameConfig.h"
@@ -126,22 +127,7 @@ class Checker {
 
   // Every skeleton in a template starts with, and queues, animations its data has.
   void checkSkeletonPlayers(const engine::Object& root, const std::string& file) {
-    std::vector<engine::Component*> all;
-    root.getComponentsInChildren<engine::Component>(all, true);
-    const LevelWiringContext ctx = context(file);
-    for (const engine::Component* c : all) {
-      auto* player = dynamic_cast<const engine::SkeletonPlayer*>(c);
-      if (!player || !player->skeletonData) continue;
-      const engine::SkeletonData& data = *player->skeletonData.get();
-      auto missing = [&](const std::string& name) { return !name.empty() && !data.findAnimation(name); };
-      const std::string in = " in '" + player->skeletonData.path + "'";
-      if (missing(player->animationName))
-        fault(FieldSpot(ctx, *c, "animationName"), "no animation '" + player->animationName + "'" + in);
-      for (size_t i = 0; i < player->queue.size(); ++i)
-        if (missing(player->queue[i].name) || player->queue[i].name.empty())
-          fault(FieldSpot(ctx, *c, "queue").at(i).at("name"),
-                "no animation '" + player->queue[i].name + "'" + in);
-    }
+    CheckSkeletonPlayers(root, context(file), report_.faults);
   }
 
   // ---- configuration and settings ----

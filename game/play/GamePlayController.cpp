@@ -1,7 +1,9 @@
 #include "game/play/GamePlayController.h"
 
 #include <exception>
+#include <set>
 
+#include "game/check/LevelCheck.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjTag.h"
@@ -16,6 +18,16 @@
 #include "game/ui/WinPremiumPopup.h"
 
 namespace Kaveli::Quarn {
+
+namespace {
+// The chapter introductions a level may open with.
+std::set<int32_t> IntroIds() {
+  std::set<int32_t> ids;
+  if (const GameManager* gm = GameManager::instance.get())
+    for (const IntroductionConfig& intro : gm->ListIntroConfig) ids.insert(intro.Id);
+  return ids;
+}
+}  // namespace
 
 engine::Handle<GamePlayController> GamePlayController::instance;
 
@@ -105,7 +117,11 @@ bool GamePlayController::LoadLevelAt(const std::string& path, bool premium) {
   // A template that is missing or malformed counts as missing (the content error, with its file and JSON
   // path, is in the log); so does one whose root is no level, or a level that fails to start. Either way the
   // coming-soon popup shows instead, and the status and the saved progress stay as they were.
-  engine::Object* level = scene()->instantiate(path, transParentLevel.get());
+  // A level the content checker would report is not played either: it could leave the player waiting for
+  // ever (a clip that never ends, a stage that never comes).
+  engine::Object* level = LevelTemplateCanBePlayed(engine(), path, IntroIds())
+                              ? scene()->instantiate(path, transParentLevel.get())
+                              : nullptr;
   LevelController* controller = level ? level->getComponent<LevelController>() : nullptr;
   if (level && !controller)
     engine().log().write("ERROR: the level template '" + path + "' has no LevelController on its root");
@@ -137,6 +153,14 @@ bool GamePlayController::LoadLevelAt(const std::string& path, bool premium) {
 void GamePlayController::OpenCommingSoon() {
   Menu* m = Menu::instance.get();
   if (Popup* popup = m ? m->commingSoonPopup.get() : nullptr) popup->OnOpen();
+}
+
+bool GamePlayController::HasLevelOnScreen() const {
+  const engine::Object* parent = transParentLevel.get();
+  if (!parent) return false;
+  for (size_t i = 0; i < parent->childCount(); ++i)
+    if (!parent->child(i)->destroyRequested()) return true;
+  return false;
 }
 
 void GamePlayController::RemoveLevel() {

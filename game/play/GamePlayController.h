@@ -49,6 +49,8 @@ class GamePlayController : public engine::Component {
   // The premium level id at the current story's current index (0 without a story).
   int32_t CurrentPremiumLevelId() const;
   engine::Object* LevelParent() const { return transParentLevel.get(); }
+  // A level scene is under the level parent and not on its way out.
+  bool HasLevelOnScreen() const;
 
  private:
   // True when the level is on screen; otherwise the coming-soon popup is open instead.

@@ -1,6 +1,8 @@
 #include "game/ui/CommingSoonPopup.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/play/GamePlayController.h"
+#include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
 
 namespace Kaveli::Quarn {
@@ -25,6 +27,13 @@ void CommingSoonPopup::OnOpen() {
 }
 
 void CommingSoonPopup::OnClose() {
+  // A level that could not be loaded (a broken template) leaves the gameplay view with nothing in it and no
+  // button to leave by: the way on is home.
+  Menu* menu = Menu::instance.get();
+  const GamePlayController* play = GamePlayController::instance.get();
+  const engine::Object* view = menu ? menu->UIGamePlay.get() : nullptr;
+  if (view && view->activeSelf() && play && !play->HasLevelOnScreen()) menu->ReturnHome(true);
+
   auto& tw = PopupFx::Tweens(*this);
   PopupFx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.25f, engine::Ease::OutExpo);
   engine::Handle<CommingSoonPopup> self(this);

@@ -78,7 +78,7 @@ TEST(GamePlayController, ALevelThatCannotBePlayedOpensComingSoonAndKeepsTheProgr
            {"type": "StageControler", "fields": {"eventStartClip": [{"target": "./Intro", "component": "ClipController", "op": "OnPlayClip"}]}}]}]})",
        "LevelNormal/Level2.json: children[0].components[0].fields.eventStartClip[0]"},
       {"no level on its root", R"({"name": "Level2", "children": [{"name": "Stage0"}]})",
-       "'LevelNormal/Level2' has no LevelController"},
+       "LevelNormal/Level2.json: $: no LevelController on the level's root"},
   };
   const std::string progress = R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":40})";
   for (const BadLevel& c : table) {
