@@ -76,7 +76,7 @@ double Autoplay::now() const {
 }
 
 std::optional<RefTarget> Autoplay::find(const std::string& ref) const {
-  RefResult r = resolveRef(session_.sceneRoot(), session_.engine().registry(), ref);
+  RefResult r = resolveRef(session_.sceneRoot(), session_.engine().registry(), ref, &starts_);
   if (!r.ok) return std::nullopt;
   return r.target;
 }

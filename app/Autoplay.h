@@ -126,6 +126,7 @@ class Autoplay {
   AutoplaySettings settings_;
   AutoplayResult result_;
   std::mt19937_64 rng_;
+  mutable RefStarts starts_;  // the components its REFs start from, found once
   std::vector<Watch> watches_;
   std::vector<std::string> popups_;
   std::vector<std::string> quietPopups_;     // open, but told as something else (the stage-success display)

@@ -93,9 +93,49 @@ std::string where(const Object* o) {
   return p.empty() ? "/" : p;
 }
 
+// The single live component of the type a REF starts from (among several, the one active); null with the
+// reason in `error`. `only` tells whether it is the only one of its type.
+Component* findStart(Object& root, const engine::Registry& registry, const std::string& typeName,
+                     std::string& error, bool& only) {
+  std::vector<Component*> found;
+  collect(root, typeName, true, found);
+  if (found.empty()) collect(root, typeName, false, found);
+  if (found.empty()) {
+    error = registry.find(typeName) ? "no live " + typeName + " in the scene"
+                                    : "no component type '" + typeName + "'";
+    return nullptr;
+  }
+  Component* start = found.front();
+  only = found.size() == 1;
+  if (found.size() > 1) {
+    std::vector<Component*> active;
+    for (Component* c : found)
+      if (c->objectPtr()->activeInHierarchy()) active.push_back(c);
+    if (active.size() != 1) {
+      error = std::to_string(found.size()) + " live " + typeName + " components in the scene (" +
+              where(found[0]->objectPtr()) + ", " + where(found[1]->objectPtr()) + ")";
+      return nullptr;
+    }
+    start = active.front();
+  }
+  return start;
+}
+
 }  // namespace
 
-RefResult resolveRef(Object& root, const engine::Registry& registry, std::string_view ref) {
+Component* RefStarts::find(std::string_view typeName) const {
+  auto it = kept_.find(typeName);
+  if (it == kept_.end()) return nullptr;
+  Component* c = it->second.get();
+  return c && c->scene() && !c->objectPtr()->destroyRequested() ? c : nullptr;
+}
+
+void RefStarts::keep(std::string_view typeName, Component* component) {
+  kept_.insert_or_assign(std::string(typeName), engine::Handle<Component>(component));
+}
+
+RefResult resolveRef(Object& root, const engine::Registry& registry, std::string_view ref,
+                     RefStarts* starts) {
   RefResult r;
   if (ref.empty()) {
     r.error = "an empty REF";
@@ -120,25 +160,12 @@ RefResult resolveRef(Object& root, const engine::Registry& registry, std::string
 
   // The component the REF starts from.
   const std::string& typeName = steps.front().name;
-  std::vector<Component*> found;
-  collect(root, typeName, true, found);
-  if (found.empty()) collect(root, typeName, false, found);
-  if (found.empty()) {
-    r.error = registry.find(typeName) ? "no live " + typeName + " in the scene"
-                                      : "no component type '" + typeName + "'";
-    return r;
-  }
-  Component* start = found.front();
-  if (found.size() > 1) {
-    std::vector<Component*> active;
-    for (Component* c : found)
-      if (c->objectPtr()->activeInHierarchy()) active.push_back(c);
-    if (active.size() != 1) {
-      r.error = std::to_string(found.size()) + " live " + typeName + " components in the scene (" +
-                where(found[0]->objectPtr()) + ", " + where(found[1]->objectPtr()) + ")";
-      return r;
-    }
-    start = active.front();
+  Component* start = starts ? starts->find(typeName) : nullptr;
+  if (!start) {
+    bool only = false;
+    start = findStart(root, registry, typeName, r.error, only);
+    if (!start) return r;
+    if (starts && only) starts->keep(typeName, start);
   }
 
   Object* obj = start->objectPtr();

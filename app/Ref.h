@@ -14,10 +14,13 @@
 // Resolution never changes the scene. Every failure comes back as the text that follows "got" in a failure
 // line.
 
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Object;
@@ -42,8 +45,22 @@ struct RefResult {
   std::string error;  // "no live GameManager in the scene", "no field 'Coinz' in UserData", ...
 };
 
-// Resolves `ref` among the objects under `root` (the scene's root, or a template's root for --set).
-RefResult resolveRef(engine::Object& root, const engine::Registry& registry, std::string_view ref);
+// The components REFs started from, kept for the next REFs of a caller that resolves many of them every frame
+// (autoplay looks at the same few single components each frame): a kept one is used while it lives in the
+// scene, and the scene is searched only for a type not kept yet.
+class RefStarts {
+ public:
+  engine::Component* find(std::string_view typeName) const;
+  void keep(std::string_view typeName, engine::Component* component);
+
+ private:
+  std::map<std::string, engine::Handle<engine::Component>, std::less<>> kept_;
+};
+
+// Resolves `ref` among the objects under `root` (the scene's root, or a template's root for --set), starting,
+// when `starts` is given, from the component it keeps for the REF's type.
+RefResult resolveRef(engine::Object& root, const engine::Registry& registry, std::string_view ref,
+                     RefStarts* starts = nullptr);
 
 // The JSON form of a field's value: numbers, booleans, texts, lists as arrays, records and vectors as
 // objects, references as the path of the object they name (null when empty).

@@ -268,6 +268,14 @@ std::vector<RowPlan> reportRows() {
                   {},
                   "",
                   none});
+  // Wall time from spawn to exit, start-up included, beside the game time the run plays.
+  rows.push_back({"autoplay 40 levels (--pick pass), headless, fresh data folder",
+                  {"BM_Autoplay40Pass", "real_time"},
+                  "game time it plays",
+                  FigureRef{"BM_Autoplay40Pass", "game_time_ns"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 0.001, true, "ours <= 0.001x (1000x faster)"}});
   return rows;
 }
 

@@ -20,7 +20,7 @@ mkdir -p "$raw" "$out/scratch"
 export QUARN_BENCH_DIR="$out/scratch"  # databases on the same disk as a build, not in memory
 
 status=0
-for program in bench_hub bench_tween bench_frame bench_scene bench_store bench_startup; do
+for program in bench_hub bench_tween bench_frame bench_scene bench_store bench_startup bench_autoplay; do
   [ -x "$out/$program" ] || continue
   echo "== $program" >&2
   # Repetitions in random order, ours and the peers interleaved, so a slow spell of the machine hits both.

@@ -18,6 +18,27 @@ T* enabledComponent(const Object& o) {
     if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
   return nullptr;
 }
+
+// The layout looks at every object of the scene each frame, the world's too, and most have neither a canvas
+// nor a rect transform; a dynamic cast that fails costs far more than comparing the component's type (neither
+// class has subclasses).
+struct Placement {
+  Canvas* canvas = nullptr;  // enabled
+  RectTransform* rect = nullptr;
+};
+Placement placementOf(const Object& o) {
+  Placement p;
+  const TypeInfo& canvasType = typeInfoOf<Canvas>();
+  const TypeInfo& rectType = typeInfoOf<RectTransform>();
+  for (auto& c : o.components()) {
+    const TypeInfo& t = c->typeInfo();
+    if (&t == &rectType && !p.rect)
+      p.rect = static_cast<RectTransform*>(c.get());
+    else if (&t == &canvasType && !p.canvas && c->enabled())
+      p.canvas = static_cast<Canvas*>(c.get());
+  }
+  return p;
+}
 }  // namespace
 
 void UiFrame::layout(Scene& scene, const Screen& screen) {
@@ -28,8 +49,9 @@ void UiFrame::layoutNode(Object& o, const Rect* parentRect, const Screen& screen
   if (!o.activeSelf()) return;
   Rect own{};
   const Rect* mine = nullptr;
-  Canvas* canvas = enabledComponent<Canvas>(o);
-  RectTransform* rt = o.getComponent<RectTransform>();
+  const Placement placement = placementOf(o);
+  Canvas* canvas = placement.canvas;
+  RectTransform* rt = placement.rect;
   if (canvas && !underCanvas) {
     auto* scaler = enabledComponent<CanvasScaler>(o);
     const float s = scaler ? scaler->scaleFactorFor(screen.width(), screen.height()) : 1.0f;
