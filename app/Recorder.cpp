@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "app/Bridges.h"
+#include "app/Ref.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/core/Core.h"
+#include "engine/render/Screen.h"
 
 namespace quarn_app {
 
@@ -38,14 +40,16 @@ void Recorder::onClick(const ObservedClick& click) {
   // wait and then runs that frame, so the wait is the frames from the previous click's frame up to now.
   const long long gap = std::llround((now - lastTime_) * 60.0);
   if (gap > 0) lines_.push_back(waitLine(gap));
-  lines_.push_back("click " + quoteWord(click.object->path()));
+  lines_.push_back("click " + quoteWord(scriptPathOf(*click.object)));
   lastTime_ = now + engine::Clock::kFixedStep;
 }
 
 std::string Recorder::text() const {
   const Options& o = session_.options();
-  std::string replay = "quarn --headless --seed " + std::to_string(o.seed) + " --size " +
-                       std::to_string(session_.width()) + "x" + std::to_string(session_.height());
+  // The screen the game was laid out on: in a window, its view of the window in pixels.
+  const engine::Screen& screen = engine::screenOf(session_.engine());
+  const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+  std::string replay = "quarn --headless --seed " + std::to_string(o.seed) + " --size " + size;
   if (!o.contentDir.empty()) replay += " --content " + quoteWord(o.contentDir);
   for (const FieldAssignment& f : o.sets)
     replay += " --set " + quoteWord(f.typeName + "." + f.fieldPath + "=" + f.value);
@@ -54,8 +58,7 @@ std::string Recorder::text() const {
   for (const std::string& g : o.given) options += (options.empty() ? "" : " ") + quoteWord(g);
 
   std::string out;
-  out += "# Recorded quarn session: seed " + std::to_string(o.seed) + ", screen " +
-         std::to_string(session_.width()) + "x" + std::to_string(session_.height()) +
+  out += "# Recorded quarn session: seed " + std::to_string(o.seed) + ", screen " + size +
          (session_.headless() ? ", headless" : ", window") + ".\n";
   out += "# Options: " + options + "\n";
   out += "# Replay: " + replay + " --data-dir FRESH_DIR --script THIS_FILE\n";

@@ -87,6 +87,49 @@ void collect(Object& o, std::string_view name, bool exact, std::vector<Component
   for (auto& ch : o.children()) collect(*ch, name, exact, out);
 }
 
+bool liveNamed(const Object& o, std::string_view name) {
+  return o.name() == name && !o.destroyRequested();
+}
+
+// A path of names under `root`; a step "Name[i]" is the i-th live child of that name, unless a child is
+// called so itself.
+Object* findPath(Object& root, std::string_view path, std::string& error) {
+  Object* cur = &root;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    std::string_view name = part;
+    size_t at = 0;
+    const size_t open = part.rfind('[');
+    const bool indexed = part.back() == ']' && open != std::string_view::npos && open > 0;
+    Object* next = nullptr;
+    for (auto& ch : cur->children())
+      if (liveNamed(*ch, part)) {
+        next = ch.get();
+        break;
+      }
+    if (!next && indexed) {
+      name = part.substr(0, open);
+      const std::string_view digits = part.substr(open + 1, part.size() - open - 2);
+      auto r = std::from_chars(digits.data(), digits.data() + digits.size(), at);
+      if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) {
+        error = "a malformed index in '" + std::string(part) + "'";
+        return nullptr;
+      }
+      for (auto& ch : cur->children())
+        if (liveNamed(*ch, name) && at-- == 0) {
+          next = ch.get();
+          break;
+        }
+    }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return cur;
+}
+
 std::string where(const Object* o) {
   if (!o) return "nowhere";
   const std::string p = o->path();
@@ -142,9 +185,9 @@ RefResult resolveRef(Object& root, const engine::Registry& registry, std::string
     return r;
   }
   if (ref.front() == '/') {
-    Object* o = ref.size() == 1 ? &root : root.find(ref.substr(1));
+    Object* o = findPath(root, ref.substr(1), r.error);
     if (!o || o->destroyRequested()) {
-      r.error = "no object at " + std::string(ref);
+      if (r.error.empty()) r.error = "no object at " + std::string(ref);
       return r;
     }
     r.ok = true;
@@ -251,6 +294,19 @@ RefResult resolveRef(Object& root, const engine::Registry& registry, std::string
   r.ok = true;
   r.target = RefTarget{obj, comp, val, type};
   return r;
+}
+
+std::string scriptPathOf(const Object& object) {
+  const Object* parent = object.parent();
+  if (!parent) return "";
+  std::string step = object.name();
+  size_t index = 0, alike = 0;
+  for (auto& ch : parent->children()) {
+    if (ch.get() == &object) index = alike;
+    if (liveNamed(*ch, object.name())) ++alike;
+  }
+  if (alike > 1) step += "[" + std::to_string(index) + "]";
+  return scriptPathOf(*parent) + "/" + step;
 }
 
 nlohmann::json valueJson(const RefTarget& t) {

@@ -9,6 +9,7 @@
 //   Type.a.b.c            deeper members: fields of records, of referenced components, and, after an object,
 //                         the object's component of the named type
 //   /Canvas/Menu/Play     an object by the path of names from the scene root
+//   /Canvas/Items/Item[1] where siblings share a name, [i] after it picks the i-th of them (from 0)
 // clang-format on
 //
 // Resolution never changes the scene. Every failure comes back as the text that follows "got" in a failure
@@ -61,6 +62,10 @@ class RefStarts {
 // when `starts` is given, from the component it keeps for the REF's type.
 RefResult resolveRef(engine::Object& root, const engine::Registry& registry, std::string_view ref,
                      RefStarts* starts = nullptr);
+
+// The path that names `object` in a REF: its path of names, with the index of each step whose name its
+// siblings share (recordings click by these, so a click on the second of two like buttons replays on it).
+std::string scriptPathOf(const engine::Object& object);
 
 // The JSON form of a field's value: numbers, booleans, texts, lists as arrays, records and vectors as
 // objects, references as the path of the object they name (null when empty).

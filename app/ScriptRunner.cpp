@@ -277,7 +277,7 @@ bool ScriptRunner::runCommand(const Script& script, const Command& c, RunResult&
       double seconds = 0;
       if (!parseDouble(c.words[1].text, seconds) || seconds < 0 || seconds > 1e6)
         fail("wait SECONDS", "'" + c.words[1].text + "'");
-      session_.frames(static_cast<int>(std::llround(seconds * 60.0)));
+      session_.wait(seconds);
     } else if (name == "frames") {
       arity(c, 1, 1, "frames N");
       int64_t n = 0;

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/Ref.h"
@@ -112,6 +113,18 @@ void Session::frame() {
 
 void Session::frames(int n) {
   for (int i = 0; i < n; ++i) frame();
+}
+
+void Session::wait(double seconds) {
+  const long long frames = std::llround(seconds * 60.0);
+  if (headless_) {
+    this->frames(static_cast<int>(frames));
+    return;
+  }
+  const engine::Clock& clock = engine_->clock();
+  const double end = clock.realTime() + static_cast<double>(frames) / 60.0;
+  // Half a frame short counts as there: a wait of whole frames ends on the frame that reaches it.
+  while (pump() && clock.realTime() + engine::Clock::kFixedStep / 2 < end) frame();
 }
 
 bool Session::pump() {

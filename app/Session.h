@@ -43,6 +43,9 @@ class Session {
   // One frame: fixed 1/60 s headless; in the window, as long as the last one really took.
   void frame();
   void frames(int n);
+  // Runs frames for `seconds`: headless, that many seconds' worth of 1/60 s frames; in the window, until that
+  // much real time went by, however long its frames take, or the window closed.
+  void wait(double seconds);
   // False once the player closed the window.
   bool pump();
 

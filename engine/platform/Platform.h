@@ -7,7 +7,8 @@
 //             until a screenshot is asked for; sound sources keep their play state by the clock.
 //   SDL:      a phone-shaped, resizable window (540 x 960 by default) painted every frame, mouse and touch
 //   input,
-//             sound through SDL_mixer (silently none when no device opens).
+//             sound through SDL_mixer (silently none when no device opens). The screen is the game's view of
+//             the window, which keeps the shape the game started in.
 //
 // Screenshots paint the current frame offscreen, with the same drawing code as the window, at the screen's
 // size.
@@ -33,6 +34,9 @@ struct SdlOptions {
   bool vsync = true;
   bool audio = true;
   bool softwareRenderer = false;  // paint with SDL's software renderer (no graphics driver needed)
+  // The widest shape (width / height) the game is laid out for; a wider window shows bars at the sides. The
+  // game keeps the shape it starts in: a resized window shows it as large as fits, with bars (Letterbox.h).
+  float maxAspect = 0;  // 0: any
 };
 
 class Platform {

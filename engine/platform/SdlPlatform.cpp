@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Fonts.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPainter.h"
 #include "engine/render/RenderSystem.h"
@@ -128,17 +129,34 @@ class SdlAudio : public AudioBackend {
   std::vector<uint64_t> owners_;
 };
 
+// Paints the game into its view of the window and the bars around it black.
 class WindowPainter : public Painter {
  public:
-  WindowPainter(SDL_Renderer* r, FontLibrary& fonts) : renderer_(r), painter_(r, fonts) {}
+  WindowPainter(SDL_Renderer* r, FontLibrary& fonts, const ViewRect& view)
+      : renderer_(r), painter_(r, fonts), view_(view) {}
   void paint(const DrawList& list, int w, int h) override {
+    const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetViewport(renderer_, &view);
     painter_.paint(list, w, h);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (view_.w < ow || view_.h < oh) {
+      const SDL_Rect bars[4] = {{0, 0, ow, view_.y},
+                                {0, view_.y + view_.h, ow, oh - view_.y - view_.h},
+                                {0, view_.y, view_.x, view_.h},
+                                {view_.x + view_.w, view_.y, ow - view_.x - view_.w, view_.h}};
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRects(renderer_, bars, 4);
+    }
     SDL_RenderPresent(renderer_);
   }
 
  private:
   SDL_Renderer* renderer_;
   SdlPainter painter_;
+  const ViewRect& view_;  // the platform's, kept up to date as the window changes
 };
 
 class SdlPlatform : public Platform, public FrameSystem {
@@ -162,10 +180,12 @@ class SdlPlatform : public Platform, public FrameSystem {
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     int w = o.width, h = o.height;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    aspect_ = startAspect(w, h, o.maxAspect);
+    view_ = fitAspect(w, h, aspect_);
     // The pump goes first in the input phase, so events reach the interface in the frame they arrive.
     engine_.addSystem(Phase::Input, this);
-    installPresentationServices(engine_, w, h);
-    painter_ = std::make_unique<WindowPainter>(renderer_, *engine_.service<FontLibrary>());
+    installPresentationServices(engine_, view_.w, view_.h);
+    painter_ = std::make_unique<WindowPainter>(renderer_, *engine_.service<FontLibrary>(), view_);
     engine_.service<RenderSystem>()->setPainter(painter_.get());
     if (o.audio) {
       auto audio = std::make_shared<SdlAudio>(sdl_);
@@ -186,15 +206,15 @@ class SdlPlatform : public Platform, public FrameSystem {
   bool headless() const override { return false; }
   bool quitRequested() const override { return quit_; }
 
+  // Called for one frame at a time by a caller that runs its own loop, too: the time since the last frame is
+  // kept across calls, so game time follows the clock on the wall however long frames take.
   void run(Engine& engine, int maxFrames) override {
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; !quit_ && (maxFrames <= 0 || i < maxFrames); ++i) {
       const Uint64 now = SDL_GetPerformanceCounter();
-      double dt = static_cast<double>(now - last) / freq;
-      last = now;
+      double dt = lastFrame_ ? static_cast<double>(now - lastFrame_) / freq : Clock::kFixedStep;
+      lastFrame_ = now;
       if (dt > 0.1) dt = 0.1;  // a stall (a dragged window) is not a leap in game time
-      if (i == 0) dt = Clock::kFixedStep;
       engine.frame(dt);
       // Keep to the target frame rate when the display does not pace us.
       const double budget = 1.0 / engine.clock().targetFrameRate();
@@ -216,7 +236,8 @@ class SdlPlatform : public Platform, public FrameSystem {
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(renderer_, &w, &h);
-            if (auto* s = engine_.service<Screen>()) s->setSize(w, h);
+            view_ = fitAspect(w, h, aspect_);
+            if (auto* s = engine_.service<Screen>()) s->setSize(view_.w, view_.h);
           }
           break;
         case SDL_MOUSEBUTTONDOWN:
@@ -235,8 +256,9 @@ class SdlPlatform : public Platform, public FrameSystem {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
           if (!input) break;
-          const Screen& s = screenOf(engine_);
-          const Vec2 p{e.tfinger.x * s.width(), (1 - e.tfinger.y) * s.height()};
+          int ow = 1, oh = 1;
+          SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+          const Vec2 p = windowToScreen(e.tfinger.x * ow, e.tfinger.y * oh, ow, oh, ow, oh, view_);
           const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
           if (e.type == SDL_FINGERDOWN)
             input->pointerDown(p, id);
@@ -255,11 +277,10 @@ class SdlPlatform : public Platform, public FrameSystem {
  private:
   // Window coordinates (points, y down) to screen pixels (y up).
   Vec2 fromWindow(int x, int y) const {
-    int ww = 1, wh = 1;
+    int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Screen& s = screenOf(engine_);
-    const float kx = static_cast<float>(s.width()) / ww, ky = static_cast<float>(s.height()) / wh;
-    return {x * kx, s.height() - y * ky};
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return windowToScreen(static_cast<float>(x), static_cast<float>(y), ww, wh, ow, oh, view_);
   }
 
   Engine& engine_;
@@ -267,6 +288,9 @@ class SdlPlatform : public Platform, public FrameSystem {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowPainter> painter_;
+  float aspect_ = 1;  // the game's shape, fixed at start
+  ViewRect view_;     // where the game shows in the window
+  Uint64 lastFrame_ = 0;
   bool quit_ = false;
 };
 

@@ -244,6 +244,38 @@ expect field AutomationProbe.counter 11
       << value.run.output;
 }
 
+// Where siblings share a name, "[i]" after it picks the i-th of them; a child named so itself still wins.
+TEST(ScriptRunner, PathsPickOneOfTheSiblingsThatShareAName) {
+  TempDir dir("twins");
+  const Scripted s = runScript(dir, R"(click /Canvas/Twin[1]
+frames 1
+expect field AutomationProbe.counter 1001
+click /Canvas/Twin
+frames 1
+expect field AutomationProbe.counter 1101
+click /Canvas/Twin[0]
+frames 1
+expect field AutomationProbe.counter 1201
+)");
+  EXPECT_EQ(s.run.status, 0) << s.run.output;
+
+  const struct {
+    const char* ref;
+    const char* got;
+  } faults[] = {
+      {"/Canvas/Twin[2]", "no object at /Canvas/Twin[2]"},
+      {"/Canvas/AddButton[1]", "no object at /Canvas/AddButton[1]"},
+      {"/Canvas/Twin[x]", "a malformed index in 'Twin[x]'"},
+      {"/Canvas/Twin[]", "a malformed index in 'Twin[]'"},
+  };
+  for (const auto& f : faults) {
+    const Scripted bad = runScript(dir, std::string("click ") + f.ref + "\n");
+    EXPECT_NE(bad.run.output.find(bad.file + ":1: expected a REF " + f.ref + ", got " + f.got),
+              std::string::npos)
+        << f.ref << ": " << bad.run.output;
+  }
+}
+
 uint32_t pngWidth(const std::string& png) {
   if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return 0;
   auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(png[i])); };
@@ -283,6 +315,8 @@ wait 1.5
 click /Canvas/AddButton
 frames 3
 click /Canvas/AddButton/Caption
+frames 2
+click /Canvas/Twin[1]
 wait 0.1
 )");
   const std::string recording = dir / "recorded.qs";
@@ -292,6 +326,7 @@ wait 0.1
   const std::string text = read(recording);
   EXPECT_NE(text.find("seed 7"), std::string::npos) << text;
   EXPECT_EQ(text.find("frames"), std::string::npos) << "a recording waits in seconds";
+  EXPECT_NE(text.find("click /Canvas/Twin[1]\n"), std::string::npos) << "the second of two like buttons";
 
   // The state at the end of each run, from the same dump command.
   write(session, read(session) + "dump " + dir / "first.json" + "\n");
@@ -304,7 +339,7 @@ wait 0.1
   const auto first = nlohmann::json::parse(read(dir / "first.json"));
   const auto replay = nlohmann::json::parse(read(dir / "replay.json"));
   EXPECT_EQ(replay, first) << text;
-  EXPECT_EQ(first["store"]["ProbeCounter"], 16);
+  EXPECT_EQ(first["store"]["ProbeCounter"], 1016);
 }
 
 // Characters nest in the main scene's templates, so skeleton files must load while the scene is read.
