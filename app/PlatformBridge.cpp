@@ -80,6 +80,7 @@ std::unique_ptr<Platform> installPlatform(engine::Engine& engine, const Platform
     o.width = setup.width;
     o.height = setup.height;
     o.maxAspect = 3.0f / 4.0f;  // the tablet's shape is the widest the game's screens are laid out for
+    o.icon = "UI/AppIcon";
     return std::make_unique<EnginePlatform>(engine, engine::installSdlPlatform(engine, o));
   } catch (const std::exception& e) {
     error = std::string("cannot open the window: ") + e.what();

@@ -37,6 +37,7 @@ struct SdlOptions {
   // The widest shape (width / height) the game is laid out for; a wider window shows bars at the sides. The
   // game keeps the shape it starts in: a resized window shows it as large as fits, with bars (Letterbox.h).
   float maxAspect = 0;  // 0: any
+  std::string icon;     // the window's icon, a sprite of the content ("UI/AppIcon"); none when empty
 };
 
 class Platform {

@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPainter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -187,6 +188,7 @@ class SdlPlatform : public Platform, public FrameSystem {
     installPresentationServices(engine_, view_.w, view_.h);
     painter_ = std::make_unique<WindowPainter>(renderer_, *engine_.service<FontLibrary>(), view_);
     engine_.service<RenderSystem>()->setPainter(painter_.get());
+    if (!o.icon.empty()) setIcon(o.icon);
     if (o.audio) {
       auto audio = std::make_shared<SdlAudio>(sdl_);
       if (audio->open())
@@ -275,6 +277,26 @@ class SdlPlatform : public Platform, public FrameSystem {
   }
 
  private:
+  // The icon the desktop shows for the window; without it the game still runs, with a line in the log.
+  void setIcon(const std::string& sprite) {
+    std::string why;
+    try {
+      auto picture = engine_.assets().load<Sprite>(sprite);
+      if (!picture || picture->pixels().empty()) throw std::runtime_error("it has no pixels");
+      const std::vector<uint8_t>& px = picture->pixels();
+      SDL_Surface* s =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), picture->width, picture->height,
+                                             32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (!s) throw std::runtime_error(SDL_GetError());
+      SDL_SetWindowIcon(window_, s);
+      SDL_FreeSurface(s);
+      return;
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+    engine_.log().write("No window icon from '" + sprite + "': " + why);
+  }
+
   // Window coordinates (points, y down) to screen pixels (y up).
   Vec2 fromWindow(int x, int y) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;

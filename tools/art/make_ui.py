@@ -552,6 +552,29 @@ def logo():
     return layers
 
 
+def app_icon():
+    """The window's and the home screen's icon: the logo's Q with its gold star on a warm rounded tile."""
+    tile = [
+        rect(10, 14, 236, 236, 58, fill=FRAME_DARK),
+        rect(10, 8, 236, 236, 58, fill=FRAME),
+        rect(24, 20, 208, 208, 46, fill=PANEL),
+        shine(40, 32, 110, 26, 0.8),
+    ]
+    q = " ".join(LOGO_LETTERS[0])
+    strokes = []
+    for colour, width, shift, opacity in (("#7a2e12", 86, (0, 0), None), ("#ffffff", 66, (0, 0), None),
+                                          (FRAME, 54, (0, 0), None), ("#ffb36b", 30, (-4, -6), None),
+                                          ("#ffe1bf", 10, (-8, -12), 0.9)):
+        strokes.append(path(q, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                            stroke_linejoin="round", transform=f"translate({shift[0]} {shift[1]})",
+                            opacity=opacity))
+    star = group([path(poly(star_points(0, 0, 38, 16)), fill=GOLD, stroke="#a86a00", stroke_width=8,
+                       stroke_linejoin="round"),
+                  circle(-8, -10, 6, fill=GOLD_SHINE)], transform="translate(186 70) rotate(14) scale(0.9)")
+    # The Q's ring and tail span x 64..250, y 92..292 (strokes included, about 20..293 and 49..335).
+    return tile + [group(strokes, transform="translate(126 134) scale(0.56) translate(-157 -192)"), star]
+
+
 def main():
     out("Panel", 240, 240, panel(), "nine-slice: 80 px on every side")
     out("PanelInset", 120, 120, panel_inset(), "nine-slice: 40 px on every side")
@@ -595,6 +618,7 @@ def main():
     out("CalendarPage", 360, 400, calendar_page())
     out("CalendarBack", 360, 400, calendar_back())
     out("Logo", 900, 360, logo())
+    out("AppIcon", 256, 256, app_icon(), "the window's icon")
     for name, w, h in made:
         border = NINE_SLICE.get(name)
         print(f"{name:24} {w}x{h}" + (f"  nine-slice {border}" if border else ""))

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/EngineTypes.h"
@@ -60,12 +61,14 @@ SDL_Window* openWindow() {
 }
 
 struct Windowed {
-  explicit Windowed(int w, int h) : engine(EngineOptions{1, false, QUARN_SOURCE_DIR "/content"}) {
+  Windowed(int w, int h, std::string icon = "")
+      : engine(EngineOptions{1, false, QUARN_SOURCE_DIR "/content"}) {
     registerEngineComponents(engine.registry());
     SdlOptions o;
     o.width = w;
     o.height = h;
     o.maxAspect = 0.75f;
+    o.icon = std::move(icon);
     o.softwareRenderer = true;  // keeps the graphics driver's own leaks out of the sanitizer's report
     platform = &installSdlPlatform(engine, o);
     installAnimation(engine);
@@ -116,6 +119,23 @@ TEST(Window, AWideWindowShowsTheGameAtItsWidestShapeAndResizingKeepsIt) {
   d.mouse(SDL_MOUSEBUTTONUP, at.x, at.y, view);
   d.platform->run(d.engine, 2);
   EXPECT_EQ(label->text, "Pressed! 按下了");
+}
+
+bool logged(Engine& engine, const std::string& start) {
+  for (const std::string& line : engine.log().lines())
+    if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+TEST(Window, TheIconIsTheGamesPictureAndAMissingOneOnlyALogLine) {
+  if (!windowDriver()) GTEST_SKIP() << "needs a video driver (the tests set SDL_VIDEODRIVER=offscreen)";
+  {
+    Windowed shipped(540, 960, "UI/AppIcon");
+    EXPECT_FALSE(logged(shipped.engine, "No window icon"));
+  }
+  Windowed missing(540, 960, "UI/NoSuchIcon");
+  EXPECT_TRUE(logged(missing.engine, "No window icon from 'UI/NoSuchIcon': "));
+  EXPECT_EQ(screenOf(missing.engine).width(), 540);
 }
 
 // The window's caller runs one frame at a time; a slow frame still moves the game on by the time it took.
