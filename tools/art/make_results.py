@@ -5,6 +5,8 @@ calendar's day pages, Mia's portraits as she settles in, the pointing hands and 
     python3 tools/art/make_results.py
 """
 
+import math
+
 import humans
 import make_characters as cast
 import make_ui
@@ -55,7 +57,38 @@ def calendar_day(n):
 # Portraits -----------------------------------------------------------------------------------------------------
 
 
-def mia_bust(face="happy", hat=False, apron=False):
+def blossom(x, y, r, petal, middle=GOLD):
+    """A five-petalled flower centred on (x, y)."""
+    petals = [circle(x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a), r * 0.5, fill=petal,
+                     stroke=darker(petal, 0.35), stroke_width=3)
+              for a in (math.radians(-90 + 72 * k) for k in range(5))]
+    return petals + [circle(x, y, r * 0.34, fill=middle, stroke="#a86a00", stroke_width=3)]
+
+
+def flower_crown():
+    """A ring of small flowers and leaves over Mia's hair, for the wedding."""
+    parts = []
+    for k, (x, y, col) in enumerate(((-78, -262, "#ff9fb8"), (-48, -292, "#fff8ee"), (-14, -306, "#ffb0c8"),
+                                     (22, -304, "#fff8ee"), (56, -290, "#ff9fb8"), (84, -262, "#fff8ee"))):
+        parts.append(path(f"M{x - 14} {y + 12} q10 -16 26 -8 q-10 14 -26 8 Z", fill="#6cc24a", stroke="#2f7a2a",
+                          stroke_width=3, transform=f"rotate({k * 30 - 70} {x} {y})"))
+        parts += blossom(x, y, 22 if k % 2 else 26, col)
+    return parts
+
+
+def bouquet():
+    """The bride's bouquet, caught: a posy of roses in a ribbon."""
+    stems = stroked("M-10 20 L-4 90 M8 20 L4 90 M0 22 V92", "#4c9a3c", 8, "#2f6a2a", 3)
+    flowers = []
+    for x, y, col in ((-34, -6, "#ff9fb8"), (0, -22, "#fff8ee"), (34, -6, "#ffb0c8"), (-16, 16, "#fff8ee"),
+                      (18, 16, "#ff9fb8")):
+        flowers += blossom(x, y, 26, col)
+    ribbon = [path("M-16 56 H16 L10 74 H-10 Z", fill="#8a5cd6", stroke="#3b2766", stroke_width=4),
+              path("M-4 70 L-22 104 M4 70 L20 104", stroke="#8a5cd6", stroke_width=8, stroke_linecap="round")]
+    return [stems] + flowers + ribbon
+
+
+def mia_bust(face="happy", hat=False, apron=False, crown=False):
     """Mia's head and shoulders, built from her skeleton's parts, standing on (0, 0) at the torso's hip line."""
     look = dict(cast.MIA)
     if apron:
@@ -73,6 +106,8 @@ def mia_bust(face="happy", hat=False, apron=False):
     parts.append(group(hair_back, transform=head_at))
     parts.append(group(torso))
     parts.append(group(head + face_body + hair_front, transform=head_at))
+    if crown:
+        parts.append(group(flower_crown()))
     if hat:
         cone = "M-40 -306 L6 -420 L50 -300 Q6 -290 -40 -306 Z"
         parts.append(group([shaded(cone, "#8a5cd6", "#3b2766", "#b592f0", "#5b3f8c", 5, 8, 6,
@@ -111,7 +146,7 @@ PORTRAITS = [
     dict(bg=("#ffe3c2", "#f2b880"), face="neutral", extra_back=[("suitcase", (306, 318, 0.9))]),
     dict(bg=("#d9f2ff", "#8fd3ff"), face="happy", extra_front=[("mochi", (80, 340, 1.25))]),
     dict(bg=("#e6f7d9", "#9fd68a"), face="happy", extra_front=[("can", (292, 300, 0.8))]),
-    dict(bg=("#fbe1d0", "#e8a888"), face="happy", apron=True),
+    dict(bg=("#ffe6ee", "#f7a8c0"), face="happy", crown=True, extra_front=[("bouquet", (288, 286, 1.0))]),
     dict(bg=("#e7dcff", "#b592f0"), face="happy", hat=True, confetti=True),
 ]
 
@@ -127,10 +162,10 @@ def portrait(spec):
         for i, (x, y, col) in enumerate(((70, 110, "#ff6f91"), (320, 90, "#46b3ff"), (300, 200, GOLD),
                                           (90, 230, "#4cd07a"), (250, 60, "#ff9b3d"))):
             scene.append(rect(x, y, 14, 26, 4, fill=col, transform=f"rotate({i * 37} {x} {y})"))
-    scene.append(group(mia_bust(spec["face"], spec.get("hat"), spec.get("apron")),
+    scene.append(group(mia_bust(spec["face"], spec.get("hat"), spec.get("apron"), spec.get("crown")),
                        transform="translate(200 440) scale(1.05)"))
     for what, (x, y, s) in spec.get("extra_front", []):
-        art = mochi_head() if what == "mochi" else watering_can()
+        art = {"mochi": mochi_head, "can": watering_can, "bouquet": bouquet}[what]()
         scene.append(group(art, transform=f"translate({x} {y}) scale({s})"))
     ring = [circle(200, 206, 180, fill="none", stroke="#a86a00", stroke_width=16),
             circle(200, 200, 178, fill="none", stroke=GOLD_DARK, stroke_width=24),
