@@ -1,5 +1,8 @@
 #include "bench/AllocHook.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,9 +11,23 @@
 // exact at the price of one locked add per allocation, the same for our code and for every peer.
 namespace {
 std::atomic<uint64_t> gAllocations{0};
+bool gTrace = false;
+thread_local bool tInTrace = false;  // backtrace may allocate itself
+
+void trace() {
+  if (!gTrace || tInTrace) return;
+  tInTrace = true;
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  backtrace_symbols_fd(frames, n, 2);
+  static const char kEnd[] = "--\n";
+  (void)!write(2, kEnd, sizeof kEnd - 1);
+  tInTrace = false;
+}
 
 void* allocate(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  trace();
   if (size == 0) size = 1;
   if (void* p = std::malloc(size)) return p;
   throw std::bad_alloc();
@@ -18,6 +35,7 @@ void* allocate(std::size_t size) {
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  trace();
   const auto a = static_cast<std::size_t>(align);
   size = (size + a - 1) / a * a;
   if (size == 0) size = a;
@@ -29,6 +47,9 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 uint64_t allocationCount() {
   return gAllocations.load(std::memory_order_relaxed);
+}
+void traceAllocations(bool on) {
+  gTrace = on;
 }
 }  // namespace bench
 

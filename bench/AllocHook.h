@@ -10,6 +10,10 @@ namespace bench {
 // Allocations made through operator new since the program started.
 uint64_t allocationCount();
 
+// While on, every allocation writes its call stack to standard error (addresses as "binary(+offset)", for
+// addr2line): for finding what allocates in a frame that should not.
+void traceAllocations(bool on);
+
 // Allocations made since construction.
 class AllocationCounter {
  public:

@@ -118,7 +118,9 @@ float TrackEntry::animationTime() const {
   return loop ? std::fmod(trackTime, d) : std::min(trackTime, d);
 }
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  heard_.reserve(8);  // room for a frame's events from the start: the first event heard does not allocate
+}
 
 AnimationState::Track* AnimationState::track(int index) {
   if (index < 0) return nullptr;

@@ -75,24 +75,38 @@ void writeArgument(const Value& v, JsonWriter& w) {
 }
 }  // namespace
 
+std::vector<CallbackEntry>& CallbackList::entries() {
+  if (!entries_)
+    entries_ = std::make_shared<std::vector<CallbackEntry>>();
+  else if (entries_.use_count() > 1)
+    entries_ = std::make_shared<std::vector<CallbackEntry>>(*entries_);
+  return *entries_;
+}
+
+const std::vector<CallbackEntry>& CallbackList::entries() const {
+  static const std::vector<CallbackEntry> none;
+  return entries_ ? *entries_ : none;
+}
+
 void CallbackList::add(Component* target, std::string operation) {
   CallbackEntry e;
   e.target = target;
   e.operation = std::move(operation);
   e.op = target ? findOperation(*target, e.operation) : nullptr;
-  entries_.push_back(std::move(e));
+  entries().push_back(std::move(e));
 }
 
 void CallbackList::add(Component* target, std::string operation, Value argument) {
   add(target, std::move(operation));
-  entries_.back().hasArgument = true;
-  entries_.back().argument = std::move(argument);
+  entries_->back().hasArgument = true;
+  entries_->back().argument = std::move(argument);
 }
 
 void CallbackList::invoke() const {
-  // Entries are copied first: a call may edit the list it was invoked from.
-  const std::vector<CallbackEntry> calls = entries_;
-  for (const CallbackEntry& e : calls) {
+  // The entries as they are now, held: a call may edit the list it was invoked from (the edit copies them).
+  const std::shared_ptr<const std::vector<CallbackEntry>> calls = entries_;
+  if (!calls) return;
+  for (const CallbackEntry& e : *calls) {
     Component* c = e.target.get();
     if (!c || !c->scene()) continue;  // gone, or a prototype's (templates never run)
     const OpInfo* op = e.op ? e.op : findOperation(*c, e.operation);

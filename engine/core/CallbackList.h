@@ -10,6 +10,7 @@
 // The "arg" must suit the operation (an integer also serves a float operation) and fit its parameter. A
 // dead target is skipped; a failing call is logged and the later calls still run.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,23 @@ struct CallbackEntry {
   const OpInfo* op = nullptr;  // resolved when bound
 };
 
+// The entries are shared between copies until one of them is edited (copy on write): invoking holds the list
+// it started with while a call edits the list, without copying it, so a steady frame that runs callbacks
+// allocates nothing.
 class CallbackList {
  public:
   void add(Component* target, std::string operation);
   void add(Component* target, std::string operation, Value argument);
   void invoke() const;
-  void clear() { entries_.clear(); }
-  bool empty() const { return entries_.empty(); }
-  size_t size() const { return entries_.size(); }
-  std::vector<CallbackEntry>& entries() { return entries_; }
-  const std::vector<CallbackEntry>& entries() const { return entries_; }
+  void clear() { entries_.reset(); }
+  bool empty() const { return !entries_ || entries_->empty(); }
+  size_t size() const { return entries_ ? entries_->size() : 0; }
+  // For editing: a list of this list's own, copied first when a copy still shares it.
+  std::vector<CallbackEntry>& entries();
+  const std::vector<CallbackEntry>& entries() const;
 
  private:
-  std::vector<CallbackEntry> entries_;
+  std::shared_ptr<std::vector<CallbackEntry>> entries_;
 };
 
 template <>

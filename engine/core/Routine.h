@@ -17,6 +17,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/RoutineFrames.h"
+
 namespace engine {
 
 using RoutineId = uint64_t;
@@ -41,6 +43,10 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    static void* operator new(std::size_t size) { return routine_frames::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      routine_frames::release(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -368,11 +368,19 @@ bool Scene::resumeRoutine(RoutineSlot& slot) {
 
 RoutineId Scene::startRoutine(Component& owner, Routine routine, std::string_view label) {
   if (!routine.valid()) return 0;
-  auto slot = std::make_unique<RoutineSlot>();
+  std::unique_ptr<RoutineSlot> slot;
+  if (freeSlots_.empty()) {
+    slot = std::make_unique<RoutineSlot>();
+    slot->label.reserve(48);  // a reused slot then takes most labels without growing
+  } else {
+    slot = std::move(freeSlots_.back());
+    freeSlots_.pop_back();
+    slot->stopped = slot->running = false;
+  }
   slot->owner = Handle<Component>(&owner);
   slot->handle = routine.release();
   slot->id = nextRoutineId_++;
-  slot->label = label;
+  slot->label.assign(label);
   RoutineSlot& s = *slot;
   routines_.push_back(std::move(slot));
   if (resumeRoutine(s) || s.stopped) finishRoutine(s);
@@ -402,7 +410,13 @@ void Scene::runRoutines() {
     }
     if (resumeRoutine(s) || s.stopped) finishRoutine(s);
   }
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->stopped && !s->handle; });
+  // Ended slots are kept for the next routines (their label's room too): starting one allocates nothing.
+  for (auto& slot : routines_)
+    if (slot->stopped && !slot->handle) {
+      slot->owner.reset();
+      freeSlots_.push_back(std::move(slot));
+    }
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return !s; });
 }
 
 void Scene::stopRoutine(Component& owner, RoutineId id) {

@@ -115,6 +115,7 @@ class Scene {
   std::vector<Component*> live_;  // active-and-enabled components; null where one left (compacted each frame)
   std::vector<Handle<Component>> startQueue_;
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
+  std::vector<std::unique_ptr<RoutineSlot>> freeSlots_;  // ended, ready for reuse
   RoutineId nextRoutineId_ = 1;
   std::vector<TimedCall> timedCalls_;
   std::vector<Handle<Object>> destroyObjects_;

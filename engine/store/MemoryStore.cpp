@@ -21,7 +21,19 @@ void MemoryStore::setInt(std::string_view key, int64_t value) {
 
 void MemoryStore::setText(std::string_view key, std::string_view value) {
   checkStorable(key, value);
-  entries_[std::string(key)] = Entry{std::string(key), false, 0, std::string(value)};
+  if (auto it = entries_.find(key); it != entries_.end()) {  // in place: the text keeps its room
+    it->second.isInt = false;
+    it->second.intValue = 0;
+    std::string& text = it->second.text;
+    if (text.capacity() < value.size()) text.reserve(value.size() + 64);
+    text.assign(value);
+    it->second.damage.clear();
+    return;
+  }
+  Entry e{std::string(key), false, 0, {}};
+  e.text.reserve(value.size() + 64);  // room for a record that grows a little, as the playing time does
+  e.text.assign(value);
+  entries_[std::string(key)] = std::move(e);
 }
 
 std::vector<KeyValueStore::Entry> MemoryStore::all() const {

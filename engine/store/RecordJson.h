@@ -20,6 +20,17 @@ std::string toRecordJson(const T& record) {
   return w.take();
 }
 
+// The same into `out`, whose room is reused: a record saved again and again (the playing time, every 30 s)
+// allocates nothing once `out` has grown to its size.
+template <class T>
+void toRecordJson(const T& record, std::string& out) {
+  JsonWriter w;
+  w.out().swap(out);
+  w.out().clear();
+  typeDescOf<T>().write(&record, w);
+  w.out().swap(out);
+}
+
 // Reads `text` into `record`. On failure returns false, leaves `record` as it was and sets `error`. A text
 // that is not one JSON value and nothing else, that is not UTF-8, or whose values do not fit their fields
 // (1e39 for a float, 5e9 for a 32-bit integer) is a failure: damaged, never read as something else.

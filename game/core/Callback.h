@@ -1,13 +1,15 @@
 #pragma once
 // The game's parameterless callback: a hub handler without argument (a receiver's operation or a free
 // function), or any other callable. A callback whose component receiver is gone does nothing when called.
+// Move-only, with room in place for a lambda holding a few handles and numbers, so that handing one to a
+// flying coin or a delayed action does not allocate.
 
-#include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/SmallFn.h"
 #include "game/core/Signals.h"
 
 namespace Kaveli::Quarn {
@@ -35,7 +37,7 @@ class Callback {
   }
 
  private:
-  std::function<void()> fn_;
+  engine::SmallFn<void(), 48> fn_;
 };
 
 }  // namespace Kaveli::Quarn

@@ -193,7 +193,8 @@ void GameManager::HandleUserPlayingTimeChange(float time) {
 }
 
 void GameManager::SaveData() {
-  SectionSettings::Data(engine::toRecordJson(userData));
+  engine::toRecordJson(userData, saveText_);
+  SectionSettings::Data(saveText_);
 }
 void GameManager::SaveDataLevelNormal() {
   SectionSettings::DataLevelNormal(engine::toRecordJson(levelDataNormal));

@@ -64,6 +64,7 @@ class GameManager : public engine::Component {
   void DebugAddCoins(int32_t change) { HandleUserCoinChanged(CoinChangeType::Debug, change); }
 
  private:
+  std::string saveText_;  // the user record's JSON, kept between saves (the playing time saves every 30 s)
   void LoadUserData();
   void LoadLevelData();
   void LoadRoom();
@@ -73,7 +74,7 @@ class GameManager : public engine::Component {
   template <class T>
   bool ReadRecord(const char* key, T& record);
 
-  float timer = 0;  // seconds since the last playing-time save
+  float timer = 0;                                         // seconds since the last playing-time save
   engine::Handle<engine::InAppReviewClient> reviewClient;  // on this object, found at creation
   float mainCameraOthorSize = 0;
 };

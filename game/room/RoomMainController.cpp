@@ -64,7 +64,9 @@ void RoomMainController::onDestroy() {
 }
 
 int32_t RoomMainController::ReturnIdAction() const {
-  std::vector<int32_t> candidates{5};
+  std::vector<int32_t>& candidates =
+      candidates_;  // kept between calls: an idle action every 10 s allocates nothing
+  candidates.assign(1, 5);
   const auto* gm = GameManager::instance.get();
   if (gm) {
     for (const RoomObject& slot : gm->room.roomObjects) {

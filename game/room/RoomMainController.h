@@ -57,6 +57,7 @@ class RoomMainController : public engine::Component {
   void SetUp();
   RoomDecorGo* NewDecor(int32_t id);
   void PlayDecorSound();
+  mutable std::vector<int32_t> candidates_;  // ReturnIdAction's list of the idle actions it may pick
 };
 
 }  // namespace Kaveli::Quarn

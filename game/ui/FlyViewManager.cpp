@@ -122,19 +122,32 @@ void FlyViewManager::OnIconLanded(engine::Handle<ObjFly> icon, double amount, Ob
   ZoomIcon();
   if (auto* i = icon.get()) {
     RemoveFlyObj(i);
-    i->object().destroy();
+    i->object().setActive(false);
+    idleIcons_[type == ObjectFlyType::Coin ? 0 : 1].push_back(icon);
   }
 }
 
 ObjFly* FlyViewManager::GenerateFlyObj(engine::Vec3 position, ObjectFlyType type) {
   const std::string& path = type == ObjectFlyType::Coin ? coinFlyObj : hintFlyObj;
-  engine::Object* o = scene()->instantiate(std::string_view(path), &object());
-  if (!o) return nullptr;
-  auto* icon = o->getComponent<ObjFly>();
-  if (!icon) {
-    engine().log().write("ERROR: fly icon '" + path + "' has no ObjFly");
-    o->destroy();
-    return nullptr;
+  auto& idle = idleIcons_[type == ObjectFlyType::Coin ? 0 : 1];
+  ObjFly* icon = nullptr;
+  while (!icon && !idle.empty()) {
+    icon = idle.back().get();  // empty when the icon went with a screen
+    idle.pop_back();
+  }
+  engine::Object* o = nullptr;
+  if (icon) {
+    o = &icon->object();
+    o->setActive(true);
+  } else {
+    o = scene()->instantiate(std::string_view(path), &object());
+    if (!o) return nullptr;
+    icon = o->getComponent<ObjFly>();
+    if (!icon) {
+      engine().log().write("ERROR: fly icon '" + path + "' has no ObjFly");
+      o->destroy();
+      return nullptr;
+    }
   }
   if (auto* parent = flyObjParent.get()) o->setParent(parent, true);
   auto& t = o->transform();

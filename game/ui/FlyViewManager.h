@@ -72,6 +72,9 @@ class FlyViewManager : public engine::Component, public EarnedCoinsView {
   void RemoveFlyObj(ObjFly* icon);
   engine::Routine SlideStoreBack();
   void ZoomIcon();
+  // Landed icons, put away for the next flight of their kind (by ObjectFlyType): a burst of coins reuses
+  // them instead of making and destroying objects every few frames.
+  std::vector<engine::Handle<ObjFly>> idleIcons_[2];
 };
 
 }  // namespace Kaveli::Quarn
