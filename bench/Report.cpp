@@ -1,5 +1,6 @@
 #include "bench/Report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -114,7 +115,10 @@ RowResult evaluate(const RowPlan& plan, const Runs& runs) {
   const Goal& g = plan.goal;
   if (g.compare != Compare::None) {
     const std::optional<double> judged = g.onRatio ? r.ratio : r.ours;
-    if (judged) r.met = g.compare == Compare::AtMost ? *judged <= g.limit : *judged < g.limit;
+    if (judged)
+      r.met = g.compare == Compare::AtMost  ? *judged <= g.limit
+              : g.compare == Compare::Below ? *judged < g.limit
+                                            : std::fabs(*judged - g.limit) <= 1e-9 * std::max(1.0, g.limit);
   }
   return r;
 }
@@ -185,14 +189,21 @@ std::vector<RowPlan> reportRows() {
                   "",
                   Goal{Compare::AtMost, 0, false, "ours = 0"}});
 
-  rows.push_back({"steady frame p99 (500 obj, 100 tweens, 20 routines, 20 calls)",
+  rows.push_back({"logic of a steady frame, p99 (500 obj, 100 tweens, 20 routines, 20 calls)",
                   {"BM_SteadyFrame", "p99_ns"},
                   "16.7 ms frame budget",
                   std::nullopt,
                   1e9 / 60.0,
                   "ns",
                   Goal{Compare::Below, 0.01, true, "ours < 0.01x (1% of budget)"}});
-  rows.push_back({"heap allocations per steady frame",
+  rows.push_back({"running tweens in that frame (counted)",
+                  {"BM_SteadyFrame", "tweens"},
+                  "the row's claim",
+                  std::nullopt,
+                  100,
+                  "",
+                  Goal{Compare::Equal, 1.0, true, "= 100"}});
+  rows.push_back({"heap allocations per logic frame",
                   {"BM_SteadyFrame", "allocs_per_frame"},
                   "none",
                   std::nullopt,

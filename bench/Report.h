@@ -18,7 +18,7 @@ struct FigureRef {
   std::string metric;     // "cpu_time", "real_time" or a counter name
 };
 
-enum class Compare { None, AtMost, Below };
+enum class Compare { None, AtMost, Below, Equal };
 
 struct Goal {
   Compare compare = Compare::None;

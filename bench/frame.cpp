@@ -1,6 +1,9 @@
-// One steady frame of a busy scene: 500 objects stepping, 100 running tweens, 20 routines and 20 timed calls.
-// Each frame is timed on its own so the tail (p99) can be set against the 16.7 ms budget of a 60 fps phone
-// frame, and the allocation hook counts heap allocations over the steady frames (the goal is none).
+// The logic of one steady frame of a busy scene: 500 objects stepping, 100 running tweens, 20 routines and 20
+// timed calls. The engine runs without a renderer here, so its draw phase does nothing: this is a frame's
+// logic, and the painted frame has a row of its own (bench/paint.cpp). Each frame is timed on its own so the
+// tail (p99) can be set against the 16.7 ms budget of a 60 fps phone frame, and the allocation hook counts
+// heap allocations over the steady frames (the goal is none). What the scene holds is counted from the
+// engine, not written in.
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +102,11 @@ void buildScene(engine::Engine& engine) {
   (void)made;
 }
 
+void countObjects(const engine::Object& o, int& n) {
+  ++n;
+  for (auto& c : o.children()) countObjects(*c, n);
+}
+
 void BM_SteadyFrame(benchmark::State& state) {
   engine::Engine engine;
   buildScene(engine);
@@ -126,8 +134,11 @@ void BM_SteadyFrame(benchmark::State& state) {
   state.counters["p99_ns"] = at(0.99);
   state.counters["max_ns"] = samples.back();
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(samples.size());
+  int objects = -1;  // the scene root is not an object of the scene
+  countObjects(engine.scene().root(), objects);
+  state.counters["objects"] = objects;
 #if QUARN_BENCH_HAS_TWEENS
-  state.counters["tweens"] = 100;
+  state.counters["tweens"] = engine::tweens(engine).activeCount();
 #else
   state.counters["tweens"] = 0;
 #endif

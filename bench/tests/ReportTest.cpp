@@ -79,6 +79,14 @@ TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
        std::nullopt,
        std::nullopt},
       {"no goal", {"r", a, "B", b, {}, "ns", Goal{}}, 0.5, std::nullopt},
+      {"a count as claimed",
+       {"r", a, "claim", std::nullopt, 100, "", {Compare::Equal, 1, true, ""}},
+       1.0,
+       true},
+      {"a count short of its claim",
+       {"r", a, "claim", std::nullopt, 101, "", {Compare::Equal, 1, true, ""}},
+       100.0 / 101,
+       false},
   };
   for (const auto& c : cases) {
     const auto r = bench::evaluate(c.plan, runs);
