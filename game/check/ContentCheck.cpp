@@ -83,12 +83,13 @@ class Checker {
   bool configLoaded_ = false;
   std::set<int32_t> introIds_;
   std::set<int32_t> listedPremiumIds_;
+  bool mainLoaded_ = false;  // what the main scene holds is known
 
   void fault(SourceSpot where, std::string message) {
     report_.faults.push_back({std::move(where), std::move(message)});
   }
   LevelWiringContext context(const std::string& file) const {
-    return LevelWiringContext{resources_.sources(), file, introIds_};
+    return LevelWiringContext{resources_.sources(), file, introIds_, mainLoaded_};
   }
 
   // ---- every file loads ----
@@ -118,7 +119,9 @@ class Checker {
           engine_.assets().load<engine::SkeletonData>(path);
           continue;
         }
-        checkSkeletonPlayers(resources_.loadTemplate(path), file);
+        const engine::Object& root = resources_.loadTemplate(path);
+        checkSkeletonPlayers(root, file);
+        checkTemplateNames(root, file);
       } catch (const std::exception& e) {
         report_.faults.push_back(faultOf(e, file));
       }
@@ -128,6 +131,38 @@ class Checker {
   // Every skeleton in a template starts with, and queues, animations its data has.
   void checkSkeletonPlayers(const engine::Object& root, const std::string& file) {
     CheckSkeletonPlayers(root, context(file), report_.faults);
+  }
+
+  // The fields that name a template the game makes copies of (a button, a page, a flying coin, the room).
+  static constexpr std::pair<std::string_view, std::string_view> kTemplateFields[] = {
+      {"Menu", "LevelMain"},
+      {"Menu", "goProcessBarContent"},
+      {"ChooseStagePopup", "itemButton"},
+      {"FlyViewManager", "coinFlyObj"},
+      {"FlyViewManager", "hintFlyObj"},
+      {"LevelPopup", "goGroupLevel"},
+      {"LevelPopup", "goItemLevel"},
+      {"LevelPopup", "goItemLevelSpecial"},
+      {"PremiumPopup", "goGroup"},
+      {"PremiumPopup", "goItem"},
+      {"ItemPremium", "itemProgress"},
+      {"WinPremiumPopup", "itemProgress"},
+      {"RoomMainController", "itemDecor"},
+  };
+
+  void checkTemplateNames(const engine::Object& root, const std::string& file) {
+    std::vector<engine::Component*> all;
+    root.getComponentsInChildren<engine::Component>(all, true);
+    const LevelWiringContext ctx = context(file);
+    for (engine::Component* c : all)
+      for (const auto& [type, name] : kTemplateFields) {
+        if (c->typeName() != type) continue;
+        const engine::FieldInfo* f = c->typeInfo().findField(name);
+        if (!f || f->type->kind != engine::FieldKind::String) continue;
+        const auto& path = *static_cast<const std::string*>(f->address(static_cast<void*>(c)));
+        if (!path.empty() && !resources_.exists(path))
+          fault(FieldSpot(ctx, *c, name), "no template '" + path + "'");
+      }
   }
 
   // ---- configuration and settings ----
@@ -179,6 +214,7 @@ class Checker {
     const engine::Object* main = resources_.tryLoadTemplate(MAIN_SCENE);
     const std::string file = std::string(MAIN_SCENE) + ".json";
     if (!main) return;  // its load error is a fault already
+    mainLoaded_ = true;
     const LevelWiringContext ctx = context(file);
     if (const GameManager* gm = main->getComponentInChildren<GameManager>(true)) {
       for (size_t i = 0; i < gm->ListIntroConfig.size(); ++i)
@@ -296,7 +332,7 @@ class Checker {
     }
     for (const auto& [id, path] : premium) {
       report_.levels.push_back({path, true, id});
-      if (!listedPremiumIds_.count(id))
+      if (mainLoaded_ && !listedPremiumIds_.count(id))
         fault({path + ".json", ""},
               "no premium story lists level id " + std::to_string(id) + ": it is never played");
       checkLevel(path);

@@ -8,8 +8,9 @@
 //     every story's level ids have their templates;
 //   - every animation a skeleton component starts with or queues is in its skeleton;
 //   - the configuration values the game divides by are positive and there is a chapter name per chapter;
-//   - the win popup has a portrait for every block of ten levels and the calendar animations it plays, and
-//     the sound controller a clip for every sound the game plays.
+//   - the win popup has a portrait for every block of ten levels and the calendar animations it plays, every
+//     template the game copies by name (buttons, pages, the flying coin, the room) exists, and the sound
+//     controller has a clip for every sound the game plays.
 //
 // The engine must be made for this (PrepareCheckEngine), over the content folder to check.
 

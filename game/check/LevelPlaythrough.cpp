@@ -201,7 +201,7 @@ class LevelPlayer {
     std::string rel;
     for (const engine::Object* p = &live; p && p != liveRoot; p = p->parent())
       rel = rel.empty() ? p->name() : p->name() + "/" + rel;
-    const LevelWiringContext ctx{engine_.resources().sources(), ref_->path + ".json", {}};
+    const LevelWiringContext ctx{engine_.resources().sources(), ref_->path + ".json", {}, false};
     if (const engine::Object* proto = engine_.resources().tryLoadTemplate(ref_->path))
       if (const engine::Object* o = rel.empty() ? proto : proto->find(rel)) return NodeSpot(ctx, *o);
     return SourceSpot{ctx.file, ""};

@@ -88,7 +88,7 @@ class LevelChecker {
     }
     if (!level_->cameraLevel.unchecked())
       fault(field(*level_, "cameraLevel"), "no camera: nothing of the level shows");
-    if (level_->isHaveIntroduction && !ctx_.introIds.count(level_->idIntro))
+    if (level_->isHaveIntroduction && ctx_.introIdsKnown && !ctx_.introIds.count(level_->idIntro))
       fault(field(*level_, "idIntro"), "no chapter introduction has Id " + std::to_string(level_->idIntro) +
                                            " (the game manager's ListIntroConfig has " + introList() + ")");
     for (const auto& child : root_.children())

@@ -23,6 +23,7 @@ struct LevelWiringContext {
   const engine::ContentSources* sources = nullptr;  // where the template's parts are written
   std::string file;                                 // "LevelNormal/Level3.json", for parts the sources miss
   std::set<int32_t> introIds;                       // the Ids of the game manager's ListIntroConfig
+  bool introIdsKnown = true;                        // false when the main scene did not load
 };
 
 void CheckLevelWiring(const engine::Object& root, const LevelWiringContext& context, ContentFaults& out);

@@ -20,7 +20,7 @@ TEST(CheckCommand, StatusAndLinesTellWhatIsWrong) {
     int status;
     std::string firstLine;
   } cases[] = {
-      {{"check", "--content", fixture}, 0, "quarn check: " + fixture + " is sound (8 files, 2 levels)"},
+      {{"check", "--content", fixture}, 0, "quarn check: " + fixture + " is sound (9 files, 2 levels)"},
       {{"check", "--content", broken},
        1,
        "0GameConfig/GameConfig.json: stepRate: must be positive (the win popup takes the level number's "
