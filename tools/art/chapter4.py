@@ -598,6 +598,304 @@ OBJECTS = {
     "Pegs": (pegs, None),
 }
 
+# The last five levels -----------------------------------------------------------------------------------------
+
+
+def kitchen_night():
+    """Mia's kitchen at night: moonlight through the window over the sink, the fridge humming, the cupboards
+    dark; the window looks out on the garden where the mouse will live."""
+    wall = "#3e4a7a"
+    out = [rect(0, 0, W, FLOOR, fill=wall), stripes(150, FLOOR, darker(wall, 0.05), 100, 40),
+           rect(0, 0, W, 130, fill=darker(wall, 0.1))]
+    out += window(120, 300, 400, 420, "#1c2446", "#3a4a86", "#9aa6c8", "skyKitchen",
+                  [circle(430, 380, 40, fill="#fff4c2"), path("M120 660 Q240 600 360 650 T520 640 V720 H120 Z",
+                                                              fill="#2a4a3a")])
+    out += [path("M150 720 L60 1250 H620 L490 720 Z", fill="#cfe0ff", opacity=0.12)]
+    counter = [rect(0, 960, 700, 290, fill="#5a5a8a"), rect(0, 940, 720, 30, 10, fill="#8a94b8"),
+               rect(240, 940, 180, 24, 8, fill="#6a7498"), rect(300, 900, 12, 50, 6, fill="#9aa6c8"),
+               *[rect(x, 1000, 200, 220, 14, fill="#6a6a9a") for x in (20, 250, 480)]]
+    fridge = [rect(780, 420, 260, 830, 30, fill="#c9d3ec"), rect(780, 700, 260, 10, fill="#9aa6c8"),
+              rect(1000, 480, 16, 160, 8, fill="#9aa6c8"), rect(1000, 760, 16, 200, 8, fill="#9aa6c8"),
+              glow("fridgeGlow", "#dff0ff", 0.25), circle(910, 800, 300, fill="url(#fridgeGlow)")]
+    cupboards = [rect(560, 180, 480, 200, 10, fill="#4a4a7a"), rect(580, 200, 210, 160, 10, fill="#5a5a8a"),
+                 rect(810, 200, 210, 160, 10, fill="#5a5a8a")]
+    return out + cupboards + counter + fridge + baseboard("#2e3a6a") + checker(FLOOR, "#5a5a86", "#4e4e7a")
+
+
+BACKGROUNDS["KitchenNight"] = kitchen_night
+AMBIENT["KitchenNight"] = ("Ambient/Twinkle", (320, 480))
+
+
+def tv(screen=None):
+    """The old television on its legs; `screen` "snow", "picture" or "ghost" draws what is on."""
+    body = [shadow(160, 330, 130, 12), stroked("M100 260 L70 330 M220 260 L250 330", "#6e3f1c", 10),
+            S(rr(20, 60, 280, 210, 30), "#c98a55", "#6e3f1c"),
+            S(rr(44, 84, 180, 160, 24), "#2e333b", "#101214", 3, 4, 5),
+            circle(260, 120, 14, fill="#ffcf4a", stroke="#6e3f1c", stroke_width=4),
+            circle(260, 170, 14, fill="#ffcf4a", stroke="#6e3f1c", stroke_width=4),
+            *[rect(246, 200 + i * 12, 28, 6, 3, fill="#6e3f1c") for i in range(3)]]
+    if screen == "snow":
+        body += [rect(52 + (i * 37) % 164, 92 + (i * 53) % 144, 10, 6, 2, fill="#e6ecf2", opacity=0.8)
+                 for i in range(40)]
+    elif screen == "picture":
+        body += [rect(52, 92, 164, 144, 18, fill="#8fd3ff"), path("M52 200 Q130 170 216 200 V236 H52 Z",
+                                                                   fill="#7cc47a"),
+                 circle(180, 120, 18, fill="#fff4c2"), circle(110, 170, 24, fill="#ff9cc4"),
+                 circle(102, 164, 4, fill="#3a2a22"), circle(118, 164, 4, fill="#3a2a22")]
+    elif screen == "ghost":
+        body += [rect(52, 92, 164, 144, 18, fill="#2b2250"),
+                 S("M100 220 V150 Q100 110 134 110 Q168 110 168 150 V220 L156 206 L146 220 L134 206 L122 220 "
+                   "L112 206 Z", "#fff8ee", "#9a8aba", 2, 3, 4),
+                 circle(122, 148, 6, fill="#2b2250"), circle(146, 148, 6, fill="#2b2250"),
+                 ellipse(134, 172, 8, 10, fill="#2b2250")]
+    return (320, 340), body
+
+
+def rabbit_ears():
+    return [stroked("M120 150 L60 30 M120 150 L190 40", "#9aa6b0", 7, "#3d4650", 2),
+            circle(60, 30, 10, fill="#c9d3dc", stroke="#3d4650", stroke_width=4),
+            circle(190, 40, 10, fill="#c9d3dc", stroke="#3d4650", stroke_width=4),
+            S("M70 200 Q70 150 120 150 Q170 150 170 200 Z", "#4a4f5a", "#22262c")]
+
+
+def popcorn_pot():
+    return [S(rr(40, 100, 160, 110, 20), "#c9d3dc", "#5b6670"),
+            S("M30 100 Q120 50 210 100 Z", "#9aa6b0", "#3d4650", 3, 4),
+            S(ellipse_d(120, 62, 16, 12), "#4a4f5a", "#22262c", 2, 3, 4),
+            stroked("M40 140 H10 M200 140 H230", "#4a4f5a", 12, "#22262c", 3),
+            *[circle(x, y, 12, fill="#fff8e0", stroke="#e0c070", stroke_width=3) for x, y in ((90, 40), (150, 30),
+                                                                                             (120, 20))]]
+
+
+def frying_pan():
+    return [stroked("M150 120 L230 60", "#4a4f5a", 18, "#22262c", 3),
+            S(ellipse_d(100, 140, 90, 60), "#3d4650", "#101214", extra=ellipse(100, 136, 66, 40, fill="#5b6670")),
+            *[circle(x, y, 12, fill="#fff8e0", stroke="#e0c070", stroke_width=3) for x, y in ((80, 120), (110, 140),
+                                                                                             (130, 116))]]
+
+
+def popcorn_bowl():
+    kernels = [circle(50 + (i * 23) % 140, 60 - (i * 13) % 40, 14, fill="#fff8e0", stroke="#e0c070", stroke_width=3)
+               for i in range(14)]
+    return (240, 170), [shadow(120, 160, 100, 10)] + kernels + [
+        S("M20 70 H220 Q210 150 120 156 Q30 150 20 70 Z", "#ff5d5d", "#8e2626",
+          extra="".join(path(f"M{x} 70 L{x + 10} 150", stroke="#fff8ee", stroke_width=10) for x in range(40, 200, 40)))]
+
+
+def popcorn_burst():
+    out = []
+    for i in range(34):
+        x = 30 + (i * 89) % 640
+        y = 30 + (i * 61) % 380
+        out.append(circle(x, y, 14 + (i % 3) * 3, fill="#fff8e0", stroke="#e0c070", stroke_width=3))
+    return (700, 440), out
+
+
+def big_blanket():
+    """A patchwork blanket thrown over the friends on the sofa: only their heads stick out."""
+    patches = "".join(rect(x, y, 80, 70, 6, fill=c, opacity=0.9) for x, y, c in (
+        (60, 120, "#ff9cc4"), (200, 150, "#ffcf4a"), (340, 120, "#8fd3ff"), (480, 150, "#4cd07a"),
+        (130, 240, "#8a5cd6"), (280, 260, "#ff7a59"), (430, 250, "#ff9cc4"), (560, 240, "#ffcf4a")))
+    return (720, 380), [S("M20 100 Q180 60 360 90 Q540 60 700 100 L690 360 Q360 390 30 360 Z", "#fff1e0", "#b9a08a",
+                          5, 10, 6, patches)]
+
+
+def mouse():
+    return (110, 80), [stroked("M14 50 Q0 30 10 14", "#ff9cc4", 4),
+                       S("M14 56 Q30 20 66 24 Q96 28 104 54 Q80 70 40 68 Q20 66 14 56 Z", "#9a92a0", "#4a4450"),
+                       S(ellipse_d(70, 24, 12, 12), "#ffb3cf", "#4a4450", 2, 3, 4), circle(90, 44, 4, fill="#22262c"),
+                       circle(104, 52, 5, fill="#ff6f91")]
+
+
+def cheese_trap(down=False):
+    """A gentle trap: a box propped on a stick with cheese under it (or dropped over the mouse)."""
+    card, ink = "#d9a46a", "#7a4a22"
+    cheese = S("M150 150 L210 130 V170 H150 Z", "#ffd34d", "#a86a00", 2, 3, 4,
+               circle(180, 156, 6, fill="#e0b020") + circle(198, 144, 4, fill="#e0b020"))
+    if down:
+        return (260, 200), [shadow(130, 186, 110, 10),
+                            S("M30 60 H230 V180 H30 Z", card, ink, extra=path("M60 130 H200", stroke="#b9824a",
+                                                                             stroke_width=6)),
+                            S("M30 60 L50 40 H210 L230 60 Z", lighter(card, 0.1), ink, 2, 3, 4)]
+    return (260, 200), [shadow(130, 186, 110, 10), cheese,
+                        group([S("M30 60 H230 V180 H30 Z", card, ink), S("M30 60 L50 40 H210 L230 60 Z",
+                                                                         lighter(card, 0.1), ink, 2, 3, 4)],
+                              transform="rotate(-24 30 180) translate(0 -20)"),
+                        stroked("M40 180 L70 110", "#8a5230", 8, "#4a2a14", 2)]
+
+
+def cheese_box_item():
+    return [group(cheese_trap()[1], transform="translate(34 44) scale(0.78)")]
+
+
+def mouse_house():
+    """A teapot turned into a little house, with a round door and a chimney."""
+    return [S("M40 200 Q20 110 120 100 Q220 110 200 200 Z", "#8fd3ff", "#2f7fb8",
+              extra=ellipse(120, 190, 26, 30, fill="#6e3f1c")),
+            S("M200 150 Q240 140 236 110 Q230 100 220 110 Q222 130 196 134 Z", "#8fd3ff", "#2f7fb8", 2, 3, 4),
+            S(ellipse_d(120, 100, 64, 16), "#6ab8f0", "#2f7fb8", 2, 3, 4),
+            S(ellipse_d(120, 80, 16, 14), "#ff9cc4", "#a83a6e", 2, 3, 4),
+            rect(70, 140, 26, 24, 6, fill="#fff4c2"), rect(144, 140, 26, 24, 6, fill="#fff4c2"),
+            circle(134, 192, 4, fill="#ffd34d")]
+
+
+def sick_mia(happy=False):
+    """Mia in bed with a cold, the blanket up to her chin (laid over the MiaBedroom backdrop's bed)."""
+    import chapter3
+    face = chapter3.portrait("Mia", "happy" if happy else "sad")
+    out = [group(face, transform="translate(222 150) rotate(-80) scale(0.6)"),
+           S("M150 70 Q300 30 420 80 Q440 170 420 230 H130 Q120 150 150 70 Z", "#ff6f91", "#a83a5e",
+             extra=path("M180 110 Q300 90 410 120 M170 170 Q300 150 415 180", stroke="#ff9cc4", stroke_width=12,
+                        fill="none"))]
+    if not happy:
+        out += [ellipse(119, 132, 11, 9, fill="#ff5d5d"),
+                stroked("M128 142 L96 186", "#e6ecf2", 8, "#9aa6b0", 2), circle(96, 186, 6, fill="#ff5d5d")]
+    return (440, 240), out
+
+
+def soup():
+    return [path("M90 60 Q80 40 94 24 M130 60 Q120 40 134 24", fill="none", stroke="#c9b8a8", stroke_width=6,
+                 stroke_linecap="round"),
+            S("M30 100 H210 Q200 200 120 206 Q40 200 30 100 Z", "#fff8ee", "#9a8a7a",
+              extra=path("M50 130 Q120 150 190 130", stroke="#46b3ff", stroke_width=8, fill="none")),
+            S(ellipse_d(120, 100, 90, 20), "#ffb84d", "#a8601a", 2, 3, 4),
+            *[circle(x, 100, 6, fill=c) for x, c in ((90, "#ff7a59"), (120, "#4cd07a"), (150, "#ff7a59"))],
+            stroked("M170 90 L220 40", "#c9d3dc", 8, "#5b6670", 2)]
+
+
+def ice_cream():
+    return [S("M80 120 L120 226 L160 120 Z", "#e3a65a", "#8a5a20",
+              extra=path("M90 140 L150 140 M96 160 L144 160 M104 180 L136 180", stroke="#c9853a", stroke_width=5)),
+            S(ellipse_d(120, 110, 46, 34), "#ff9cc4", "#a83a6e"), S(ellipse_d(100, 80, 34, 28), "#fff8ee", "#b9a8a0"),
+            S(ellipse_d(140, 76, 32, 26), "#8a5230", "#4a2a14"), S(ellipse_d(120, 48, 12, 12), "#ff5d5d", "#8e2626",
+                                                                     2, 3, 4)]
+
+
+def hot_water_bottle():
+    return [S("M60 80 Q60 60 80 60 H160 Q180 60 180 80 V200 Q180 220 160 220 H80 Q60 220 60 200 Z", "#ff7a59",
+              "#a8452c", extra="".join(path(f"M70 {y} H170", stroke="#ff9b7a", stroke_width=6)
+                                       for y in range(90, 210, 22))),
+            S(rr(100, 30, 40, 36, 8), "#ff7a59", "#a8452c", 2, 3, 4), S(rr(96, 20, 48, 16, 6), "#4a4f5a", "#22262c",
+                                                                         1, 2, 3),
+            group([S("M0 14 C-8 -12 -48 -12 -48 18 C-48 46 -12 62 0 80 C12 62 48 46 48 18 C48 -12 8 -12 0 14 Z",
+                     "#fff8ee", "#a8452c", 2, 3, 4)], transform="translate(120 110) scale(0.5)")]
+
+
+def banquet_table():
+    """A long table made of moving boxes under a tablecloth, laid with plates."""
+    return (760, 300), [shadow(380, 290, 360, 14),
+                        *[S(rr(x, 120, 170, 170, 8), "#d9a46a", "#7a4a22", 3, 4, 5,
+                            path(f"M{x + 30} 200 H{x + 140}", stroke="#b9824a", stroke_width=6))
+                          for x in (20, 200, 390, 570)],
+                        S("M10 60 H750 L740 160 Q700 150 660 160 Q610 150 570 160 Q520 150 480 160 Q430 150 390 160 "
+                          "Q340 150 300 160 Q250 150 210 160 Q160 150 120 160 Q70 150 20 160 Z", "#ffffff", "#b9c4d0",
+                          extra="".join(rect(x, 60, 40, 100, 0, fill="#ff9cc4", opacity=0.35)
+                                        for x in range(30, 740, 80))),
+                        *[S(ellipse_d(x, 66, 46, 12), "#fff8ee", "#9a8a7a", 2, 3, 4) for x in (110, 290, 470, 650)]]
+
+
+def ironing_board():
+    return [S("M20 90 Q20 60 60 60 H200 Q230 70 230 90 Q230 110 200 120 H60 Q20 120 20 90 Z", "#8fd3ff", "#2f7fb8",
+              extra="".join(circle(x, 90, 6, fill="#ffffff") for x in range(60, 210, 30))),
+            stroked("M70 120 L160 220 M170 120 L80 220", "#9aa6b0", 8, "#3d4650", 2)]
+
+
+def ironing_collapsed():
+    return (300, 140), [shadow(150, 130, 140, 10),
+                        S("M20 100 Q20 80 50 80 H240 Q280 90 270 110 Q260 124 230 124 H50 Q20 124 20 100 Z", "#8fd3ff",
+                          "#2f7fb8"),
+                        stroked("M60 124 L110 90 M220 124 L180 92", "#9aa6b0", 8, "#3d4650", 2)]
+
+
+def roast():
+    return (220, 160), [shadow(110, 150, 100, 10),
+                        S(ellipse_d(110, 130, 100, 24), "#fff8ee", "#9a8a7a", 3, 4, 5),
+                        S("M40 110 Q40 50 110 46 Q180 50 180 110 Q110 130 40 110 Z", "#d9823a", "#7a3a10",
+                          extra=path("M70 70 Q110 56 150 72", stroke="#f0a65a", stroke_width=10, fill="none")),
+                        S("M170 70 Q200 60 206 40 Q214 40 214 50 Q212 70 180 88 Z", "#d9823a", "#7a3a10", 2, 3, 4),
+                        circle(210, 40, 8, fill="#fff8ee", stroke="#9a8a7a", stroke_width=3),
+                        path("M80 30 Q70 10 84 0 M130 30 Q120 10 134 0", fill="none", stroke="#ffffff",
+                             stroke_width=6, stroke_linecap="round", opacity=0.8)]
+
+
+def home_sign(broken=False):
+    """A wooden sign for the wall: a little house with a heart in its door."""
+    body = [S(rr(10, 40, 300, 160, 20), "#c98a55", "#6e3f1c",
+              extra=path("M20 90 H300 M20 150 H300", stroke="#b9784a", stroke_width=5)),
+            stroked("M80 40 L160 0 L240 40", "#9a8a7a", 5),
+            S("M110 180 V110 L160 74 L210 110 V180 Z", "#ff9b7a", "#a8452c",
+              extra=rect(148, 140, 24, 40, 6, fill="#8a5230")),
+            S("M100 112 L160 66 L220 112 L210 118 L160 82 L110 118 Z", "#c9583a", "#7a2a1a", 2, 3, 4),
+            S("M160 152 C158 146 150 146 150 152 C150 158 158 162 160 166 C162 162 170 158 170 152 C170 146 162 146 "
+              "160 152 Z", "#ff5d7e", "#8e1f3a", 0, 0, 3),
+            *[S(ellipse_d(x, 120, 12, 12), c, darker(c, 0.5), 1, 2, 3) for x, c in ((50, "#ff9cc4"), (270, "#4cd07a"))]]
+    if broken:
+        body += [path("M150 40 L170 90 L140 130 L175 200", fill="none", stroke="#3a1e0a", stroke_width=8)]
+    return (320, 210), body
+
+
+def picture_hook():
+    return [stroked("M120 40 V150 Q120 190 96 190 Q76 188 76 168", "#c9d3dc", 16, "#5b6670", 4),
+            S(ellipse_d(120, 40, 20, 20), "#c9d3dc", "#5b6670"), circle(120, 40, 6, fill="#5b6670")]
+
+
+def soda_bottle():
+    return [S("M100 30 H140 V70 Q180 90 180 130 V210 Q180 224 166 224 H74 Q60 224 60 210 V130 Q60 90 100 70 Z",
+              "#4cd07a", "#1f6e3e", extra=rect(60, 140, 120, 40, 0, fill="#ffcf4a")),
+            S(rr(96, 14, 48, 22, 6), "#ff5d5d", "#8e2626", 2, 3, 4), glint(80, 120, 10, 60, 0),
+            *[circle(x, y, 5, fill="#ffffff", opacity=0.8) for x, y in ((100, 110), (130, 100), (150, 120))]]
+
+
+def soda_spray():
+    return (300, 400), [path("M150 400 Q120 240 60 60 M150 400 Q150 200 150 20 M150 400 Q190 240 250 70",
+                             fill="none", stroke="#b8f0c8", stroke_width=26, stroke_linecap="round", opacity=0.85)] + [
+        circle(x, y, 10, fill="#e6fff0", stroke="#4cd07a", stroke_width=3) for x, y in ((50, 40), (150, 10),
+                                                                                       (260, 50), (100, 120),
+                                                                                       (210, 130))]
+
+
+def glasses():
+    glass = lambda x, a: group([S("M-40 -80 H40 L30 60 H-30 Z", "#e6f5ff", "#5b8aa8",
+                                  extra=rect(-36, -20, 72, 80, 0, fill="#ffd34d", opacity=0.8)),
+                                rect(-6, 60, 12, 40, 4, fill="#c9e6f5"), rect(-30, 96, 60, 12, 6, fill="#c9e6f5")],
+                               transform=f"translate({x} 120) rotate({a})")
+    return [glass(80, -15), glass(160, 15), path("M110 20 L120 0 M130 24 L146 8 M100 30 L84 14", stroke="#ffcf4a",
+                                               stroke_width=6, stroke_linecap="round")]
+
+
+def shooting_star():
+    return (400, 200), [path("M20 180 Q200 120 340 40", fill="none", stroke="#fff4c2", stroke_width=10,
+                             stroke_linecap="round", opacity=0.6),
+                        path(poly(star_points(350, 36, 30, 13)), fill="#fff4c2", stroke="#ffcf4a", stroke_width=4,
+                             stroke_linejoin="round")]
+
+
+PROPS.update({
+    "TV": tv, "TVSnow": lambda: tv("snow"), "TVPicture": lambda: tv("picture"), "TVGhost": lambda: tv("ghost"),
+    "PopcornBowl": popcorn_bowl, "PopcornBurst": popcorn_burst, "BigBlanket": big_blanket, "Mouse": mouse,
+    "CheeseTrap": cheese_trap, "TrapDown": lambda: cheese_trap(True), "SickMia": sick_mia,
+    "SickMiaHappy": lambda: sick_mia(True), "BanquetTable": banquet_table, "IroningCollapsed": ironing_collapsed,
+    "Roast": roast, "HomeSign": home_sign, "HomeSignBroken": lambda: home_sign(True), "SodaSpray": soda_spray,
+    "ShootingStar": shooting_star,
+})
+
+OBJECTS.update({
+    "RabbitEars": (rabbit_ears, 120),
+    "PopcornPot": (popcorn_pot, 140),
+    "FryingPan": (frying_pan, 150),
+    "CheeseBox": (cheese_box_item, None),
+    "MouseHouse": (mouse_house, 130),
+    "Soup": (soup, 100),
+    "IceCream": (ice_cream, 100),
+    "HotWaterBottle": (hot_water_bottle, 110),
+    "IroningBoard": (ironing_board, 260),
+    "PictureHook": (picture_hook, 70),
+    "SodaBottle": (soda_bottle, 110),
+    "Glasses": (glasses, 130),
+    "Quilt": (lambda: [group(big_blanket()[1], transform="translate(6 60) scale(0.32)")], None),
+})
+
+
 CAST = []
 
 
@@ -615,6 +913,16 @@ def _thumbs():
             (fairy_lights()[1], -10, 10, 0.25), (pigeon()[1], 110, 110, 0.5), (sandwich()[1], 40, 140, 0.45)]),
         35: lambda t: t(laundry(), (300, 700, 760), [
             (washing_machine()[1], 70, 40, 0.45), (sock()[1], 20, 110, 0.5), (foam()[1], 0, 150, 0.2)]),
+        36: lambda t: t(living("tv"), (60, 700, 700), [
+            (tv("ghost")[1], 10, 60, 0.42), (popcorn_bowl()[1], 110, 120, 0.38)]),
+        37: lambda t: t(kitchen_night(), (60, 500, 760), [
+            (cheese_trap()[1], 20, 90, 0.45), (mouse()[1], 120, 150, 0.55), (mouse_house(), 110, 10, 0.4)]),
+        38: lambda t: t(mia_bedroom(), (560, 760, 520), [
+            (sick_mia()[1], 0, 80, 0.44), (soup(), 120, 10, 0.35)]),
+        39: lambda t: t(living("dinner"), (160, 700, 700), [
+            (banquet_table()[1], 0, 110, 0.26), (roast()[1], 50, 60, 0.45)]),
+        40: lambda t: t(living("night"), (60, 360, 640), [
+            (home_sign()[1], 30, 100, 0.45), (shooting_star()[1], 0, 0, 0.4)]),
     }
 
 
