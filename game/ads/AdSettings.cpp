@@ -43,12 +43,19 @@ bool AdSettings::Check(std::string& error) const {
   return true;
 }
 
+std::string AdSettings::WithoutQuote(std::string message) {
+  // The JSON reader ends its syntax errors with what it read last.
+  const size_t quote = message.find("; last read: ");
+  if (quote != std::string::npos) message.erase(quote);
+  return message;
+}
+
 bool AdSettings::Load(engine::Resources& resources, AdSettings& out, std::string& error) {
   nlohmann::json j;
   try {
     j = resources.loadJson(kResourcePath);
   } catch (const std::exception& e) {
-    error = std::string("Ad settings ") + kResourcePath + " could not be read: " + e.what();
+    error = std::string("Ad settings ") + kResourcePath + " could not be read: " + WithoutQuote(e.what());
     return false;
   }
   auto text = [&](const char* name, std::string& into) {

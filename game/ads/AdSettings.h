@@ -28,6 +28,9 @@ struct AdSettings {
   static bool Load(engine::Resources& resources, AdSettings& out, std::string& error);
   // Checks values already read; false with the reason.
   bool Check(std::string& error) const;
+  // A reader's message about the settings file without what it quotes of the file: a syntax error inside the
+  // key's text would quote the key.
+  static std::string WithoutQuote(std::string message);
 };
 
 }  // namespace Kaveli::Ads

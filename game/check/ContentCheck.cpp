@@ -124,6 +124,9 @@ class Checker {
         checkTemplateNames(root, file);
       } catch (const std::exception& e) {
         report_.faults.push_back(faultOf(e, file));
+        // The ad settings hold the account's key, which a syntax error would quote.
+        if (path == Ads::AdSettings::kResourcePath)
+          report_.faults.back().message = Ads::AdSettings::WithoutQuote(report_.faults.back().message);
       }
     }
   }

@@ -147,6 +147,10 @@ std::vector<std::string> compareStates(const SaveState& prev, const SaveState& n
                              " was open and is locked again");
       }
   }
+  // The install keeps its identity: a new one would count the player as a new install.
+  if (!prev.deviceId.empty() && next.deviceId != prev.deviceId)
+    faults.push_back("the install's identity changed from '" + prev.deviceId + "' to '" + next.deviceId +
+                     "'");
   for (const auto& [key, value] : prev.ints) {
     if (!oneWayFlag(key) || value != 1) continue;
     auto it = next.ints.find(key);

@@ -208,6 +208,10 @@ SaveState readSaveState(const fs::path& dataDir, const ReadOptions& options, Log
   if (s.room) checkRoom(*s.room, s.faults);
   if (s.premium) checkPremium(*s.premium, s.faults);
 
+  {
+    std::ifstream in(dataDir / "device_id");
+    std::getline(in, s.deviceId);
+  }
   for (const char* log : kReportLogs) checkReportLog(dataDir / log, marks, s.faults);
   readErrorLog(dataDir / "error.log", marks, s.errorLines);
   return s;

@@ -22,6 +22,7 @@ struct SaveState {
   std::optional<Kaveli::Quarn::Room> room;
   std::optional<Kaveli::Quarn::Premium> premium;
   std::map<std::string, int64_t> ints;  // every integer row: the switches and flags
+  std::string deviceId;                 // the analytics identity of the install (device_id), once made
   std::vector<std::string> faults;      // what is wrong with the folder on its own, one line each
   std::vector<std::string> errorLines;  // lines the game logged since the last read ("ERROR: ...")
 };

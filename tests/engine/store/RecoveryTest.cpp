@@ -155,4 +155,32 @@ TEST(FolderLock, OneHolderAtATimeAndAKillLetsGo) {
   close(ready[1]);
 }
 
+// The lock file is emptied and written by whoever takes it: a link in its place is refused, not followed, and
+// what the file says of its holder is told only as a process number.
+TEST(FolderLock, ALinkOrOtherThingInPlaceOfTheLockFileIsRefusedUntouched) {
+  TempDir dir;
+  const fs::path precious = dir.path() / "precious.txt";
+  std::ofstream(precious) << "the player's notes";
+  fs::create_symlink(precious, dir.path() / FolderLock::kFileName);
+  std::string error;
+  EXPECT_FALSE(FolderLock::take(dir.path(), error));
+  EXPECT_NE(error.find("it is a link"), std::string::npos) << error;
+  std::ifstream in(precious);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "the player's notes");
+
+  fs::remove(dir.path() / FolderLock::kFileName);
+  fs::create_directory(dir.path() / FolderLock::kFileName);
+  EXPECT_FALSE(FolderLock::take(dir.path(), error));
+  fs::remove(dir.path() / FolderLock::kFileName);
+
+  auto held = FolderLock::take(dir.path(), error);
+  ASSERT_TRUE(held) << error;
+  { std::ofstream(dir.path() / FolderLock::kFileName, std::ios::trunc) << "12\x1b[2Jrm -rf"; }
+  EXPECT_FALSE(FolderLock::take(dir.path(), error));
+  EXPECT_NE(error.find("(process 12)"), std::string::npos) << error;
+  EXPECT_EQ(error.find("rm"), std::string::npos) << error;
+}
+
 }  // namespace

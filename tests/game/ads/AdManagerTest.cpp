@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/services/LocalServices.h"
 #include "game/ads/AdManagerFactory.h"
+#include "game/ads/AdSettings.h"
 #include "game/ads/MaxAdManager.h"
+#include "game/check/ContentCheck.h"
 #include "game/core/Events.h"
 #include "tests/support/TempDir.h"
 
@@ -297,6 +299,36 @@ TEST(AdSettings, ValuesOfTheWrongFormAreRefusedByName) {
   good.MAX_SDK_KEY[41] = 'Z';
   std::string error;
   EXPECT_TRUE(good.Check(error)) << error;
+}
+
+// A syntax error inside the key's text: the JSON reader quotes what it read last, the key; neither the game's
+// log line nor the content checker's fault may carry it.
+TEST(AdSettings, ASyntaxErrorInTheKeyIsReportedWithoutTheKey) {
+  quarn_test::TempDir content("ads-quote");
+  const auto fixture = std::filesystem::path(QUARN_SOURCE_DIR) / "tests/fixtures/check";
+  std::filesystem::copy(fixture, content.path(), std::filesystem::copy_options::recursive);
+  const std::string key =
+      "48tRTSjp1k6ybv2GjHbPBY8vf6maFFcsYzxHeEJWxW01f7FdkFClAPBbLTxgL0Jw3er0NR0ZXzoE6Zn3nKMTNC";
+  std::ofstream(content.path() / "Settings" / "Ads.json", std::ios::trunc)
+      << R"({"MAX_SDK_KEY": ")" << key << R"(\q", "MAX_INTERSTITIAL_AD_UNIT_ID": "14c793882c73cf76",
+    "MAX_REWARDED_AD_UNIT_ID": "3d30e8af919d4b9d", "MAX_BANNER_AD_UNIT_ID": "00876b04d7f632ea"})";
+  // No piece of the key long enough to matter.
+  auto carriesKey = [&](const std::string& text) {
+    for (size_t at = 0; at + 12 <= key.size(); ++at)
+      if (text.find(key.substr(at, 12)) != std::string::npos) return true;
+    return false;
+  };
+  engine::Engine eng(engine::EngineOptions{1, true, content.str()});
+  AdSettings settings;
+  std::string error;
+  EXPECT_FALSE(AdSettings::Load(eng.resources(), settings, error));
+  EXPECT_NE(error.find("invalid JSON"), std::string::npos) << error;
+  EXPECT_FALSE(carriesKey(error)) << error;
+
+  Kaveli::Quarn::PrepareCheckEngine(eng);
+  const auto report = Kaveli::Quarn::CheckContent(eng);
+  ASSERT_FALSE(report.faults.empty());
+  for (const auto& f : report.faults) EXPECT_FALSE(carriesKey(f.line())) << f.line();
 }
 
 TEST_F(AdManagerTest, ARefusedSettingsFileLeavesAdsOffWithAClearError) {

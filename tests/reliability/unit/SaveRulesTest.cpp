@@ -33,6 +33,7 @@ SaveState playedState() {
   s.room = Room{{RoomObject{1, 2, {{0, true, TypePriceRoom::Default}, {2, true, TypePriceRoom::Coin}}}}};
   s.premium = Premium{{PremiumObj{1, 1, 1, {{true}, {true}, {false}}, false, false}}};
   s.ints = {{"Tutorial_Done_Key", 1}, {"GiftLevel2", 1}, {"SoundEnable", 1}};
+  s.deviceId = "a";
   return s;
 }
 
@@ -108,6 +109,7 @@ TEST(SaveRules, EachWayTheSavedDataCanGoWrongIsSeen) {
        [](SaveState&) {},
        {"[ 1.00] coins 300 -> 350", "[ 9.00] coins 350 -> 400"},
        "the save holds 300 coins; the run last showed 400"},
+      {"a new identity", [](SaveState& s) { s.deviceId = "b"; }, {}, "the install's identity changed"},
   };
   for (const Case& c : cases) {
     SaveState next = playedState();
