@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long kill test: the game plays by itself and is killed with SIGKILL N times (default 1000) on one data
 # folder; after each kill the save must open, every record read as the game wrote it, and the numbers must
-# have moved only as the game's rules move them (tests/reliability/KillTest.cpp). CI runs 100 kills.
+# have moved only as the game's rules move them (tests/reliability/KillTest.cpp). Every 150 kills a new player
+# starts on an empty folder, so the first levels and their offers are killed in too. CI runs 100 kills.
 #
 #   bash tools/kill-test.sh [N] [SEED]
 set -euo pipefail
@@ -15,4 +16,4 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$(nproc)" --target quarn kill_test
 echo "kill test: $kills kills, seed $seed"
 build/debug/tests/reliability/kill_test --quarn build/debug/quarn --content content \
-  --work build/debug/kill-test --kills "$kills" --seed "$seed"
+  --work build/debug/kill-test --kills "$kills" --seed "$seed" --fresh-every 150

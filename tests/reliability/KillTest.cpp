@@ -6,6 +6,7 @@
 // kill left.
 //
 //   kill_test --quarn PATH --content DIR --work DIR [--kills N] [--seed S] [--longest-run-ms M]
+//             [--fresh-every K]   (a new player on an empty folder every K kills)
 //
 // Half the kills come at a random moment of a run, half a few milliseconds after the game made a change it
 // saves (coins, a level's end), where a kill is most likely to find a write under way. Exit status 0 when
@@ -37,6 +38,7 @@ struct Settings {
   int kills = 100;
   uint64_t seed = 1;
   int longestRunMs = 1200;
+  int freshEvery = 0;  // a new player (an empty data folder) every this many kills; 0: one player throughout
 };
 
 bool parse(int argc, char** argv, Settings& s) {
@@ -54,6 +56,8 @@ bool parse(int argc, char** argv, Settings& s) {
       s.seed = std::stoull(v);
     else if (a == "--longest-run-ms")
       s.longestRunMs = std::stoi(v);
+    else if (a == "--fresh-every")
+      s.freshEvery = std::stoi(v);
     else
       return false;
   }
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
   Settings s;
   if (!parse(argc, argv, s)) {
     std::cerr << "usage: kill_test --quarn PATH --content DIR --work DIR [--kills N] [--seed S] "
-                 "[--longest-run-ms M]\n";
+                 "[--longest-run-ms M] [--fresh-every K]\n";
     return 2;
   }
   CoinRules rules;
@@ -91,10 +95,14 @@ int main(int argc, char** argv) {
   const fs::path work = s.work, data = work / "data";
   fs::remove_all(work);
   fs::create_directories(data);
+  // A copy of the program: a build during a long run must not pull it from under the runs.
+  const fs::path program = work / "quarn";
+  fs::copy_file(s.quarn, program);
+  s.quarn = program.string();
   std::mt19937_64 rng(s.seed);
   LogMarks marks;
   SaveState prev;
-  int atSave = 0, levelsEnded = 0, coinChanges = 0;
+  int atSave = 0, levelsEnded = 0, coinChanges = 0, players = 1;
   std::map<std::string, int> notes;  // what the game logged that is not an error, and how often
   const auto began = Clock::now();
 
@@ -111,6 +119,15 @@ int main(int argc, char** argv) {
   };
 
   for (int kill = 1; kill <= s.kills; ++kill) {
+    // The first levels, their tutorials and first offers come once in a player's life: a long run takes
+    // several players through them.
+    if (s.freshEvery > 0 && kill > 1 && (kill - 1) % s.freshEvery == 0) {
+      fs::remove_all(data);
+      fs::create_directories(data);
+      prev = SaveState{};
+      marks = LogMarks{};
+      ++players;
+    }
     const uint64_t runSeed = s.seed * 100003 + static_cast<uint64_t>(kill);
     Child child(s.quarn,
                 {"--headless", "--autoplay", "100000", "--pick", "random", "--random-ads", "--seed",
@@ -204,7 +221,8 @@ int main(int argc, char** argv) {
   if (status != 0)
     faults.push_back("the run after the last kill ended with status " + std::to_string(status));
   if (!faults.empty()) return fail(s.kills + 1, 0, faults, lines);
-  std::cout << "kill_test: all " << s.kills << " kills survived; torn report lines seen: " << marks.tornLines
+  std::cout << "kill_test: all " << s.kills << " kills survived (" << players
+            << " player(s) from a first run); torn report lines seen: " << marks.tornLines
             << "; the game went on after the last\n";
   for (const auto& [line, count] : notes)
     std::cout << "kill_test: the game logged " << count << "x: " << line << "\n";

@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
   const fs::path work = s.work, data = work / "data";
   fs::remove_all(work);
   fs::create_directories(data);
+  // A copy of the program: a build during a long run must not pull it from under the runs.
+  const fs::path program = work / "quarn";
+  fs::copy_file(s.quarn, program);
+  s.quarn = program.string();
 
   // The sanitizers stop the run at their first report; leaks are reported when it ends.
   Child game(s.quarn,
