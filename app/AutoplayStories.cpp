@@ -83,6 +83,10 @@ bool Autoplay::actOnStories() {
     return pressOnce("PremiumPopup", [this] { return pressPopupButton("PremiumPopup"); });
   auto perPage = read("GameConfigManager.gameconfig.premiumPerChapter");
   const size_t first = static_cast<size_t>(page) * (perPage ? perPage->get<size_t>() : 6);
+  // Picking at random, one visit in three leaves the stories for home (else a run that entered them would
+  // stay there, story after story).
+  if (randomly() && choose("PremiumPopup", {"card", "card", "leave"}) == "leave")
+    return pressOnce("PremiumPopup", [this] { return pressPopupButton("PremiumPopup"); });
   size_t pick = 0;
   if (randomly()) {
     pick = std::uniform_int_distribution<size_t>(0, cards->childCount() - 1)(rng_);

@@ -1,6 +1,7 @@
 // Fuzzes the content template reader: the input is a template file beside the shipped content (so it may nest
 // the game's own templates), read by an engine that knows every engine and game component type. Reading
-// either fails with a content error or gives a prototype, which is then copied as instantiation copies it.
+// either fails with a content error or gives a prototype, which is then copied as instantiation copies it, and
+// checked as the game checks a level before it plays one (any template read as a level must be checkable).
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "game/check/LevelCheck.h"
 #include "tests/fuzz/FuzzContent.h"
 
 namespace {
@@ -44,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (const engine::Object* prototype = engine->resources().tryLoadTemplate("Fuzz/Input", &error)) {
     prototype->cloneTree();
+    Kaveli::Quarn::ContentFaults faults;
+    Kaveli::Quarn::CheckLevelTemplate(*prototype, {nullptr, "Fuzz/Input.json", {1, 2, 3, 4}}, faults);
   } else if (error.empty()) {
     std::abort();
   }

@@ -144,12 +144,38 @@ int main(int argc, char** argv) {
   for (const auto& [line, count] : notes)
     std::cout << "soak_test: the game logged " << count << "x: " << line << "\n";
 
+  // What the run went through, from autoplay's account.
+  std::map<std::string, int> did;
+  const std::pair<const char*, const char*> kinds[] = {
+      {" won (", "wins"},
+      {" failed (", "fails"},
+      {"(premium)", "premium level ends"},
+      {"in the level select", "replays chosen"},
+      {"video watched to its reward", "videos rewarded"},
+      {"video closed before its reward", "videos closed early"},
+      {"video failed to show", "videos failing"},
+      {"ads: no fill for", "spells without fill"},
+      {"internet: off for", "spells without internet"},
+      {"pressed the room's choice", "decor taps"},
+      {"pressed a video for coins", "coin videos asked for"},
+      {"pressed continue for", "continues"},
+  };
+  for (const auto& l : lines)
+    for (const auto& [mark, name] : kinds) did[name] += l.find(mark) != std::string::npos;
+  std::cout << "soak_test: the run:";
+  for (const auto& [mark, name] : kinds) std::cout << " " << did[name] << " " << name << ";";
+  std::cout << "\n";
+
   const int reached = rss.empty() ? 0 : rss.rbegin()->first;
   if (reached < s.levels)
     faults.push_back("only " + std::to_string(reached) + " of " + std::to_string(s.levels) + " levels ended");
   std::cout << "soak_test: " << reached << " levels ended; resident memory";
   for (int at : {10, 100, 200})
     if (rss.count(at)) std::cout << " at level " << at << ": " << rss[at] / 1024 << " MiB;";
+  std::cout << "\n";
+  std::cout << "soak_test: resident MiB every 10 levels:";
+  for (const auto& [at, kib] : rss)
+    if (at % 10 == 0) std::cout << " " << kib / 1024;
   std::cout << "\n";
   const int from = std::max(1, reached / 10);
   if (reached >= 20 && rss.count(from)) {
