@@ -1,6 +1,8 @@
 #pragma once
 // Runs a program as a child process to its end, for the benchmarks that time whole programs (start-up, the
-// Godot peer): its peak resident memory, and what it printed when asked for.
+// Godot peer): its peak resident memory, and what it printed when asked for. The program is started through
+// bench_launch (launch.cpp), so the memory is its own and not this process's; the launcher's fork and wait
+// are part of every run, ours and the peers' alike.
 
 #include <string>
 #include <vector>
@@ -15,7 +17,8 @@ struct ChildRun {
   bool ok() const { return started && exitCode == 0; }
 };
 
-// `capture` false sends the output to /dev/null.
-ChildRun runChild(const std::vector<std::string>& argv, bool capture = false);
+// `capture` false sends the output to /dev/null. A child still running after `timeoutSeconds` (when positive)
+// is killed and counts as failed.
+ChildRun runChild(const std::vector<std::string>& argv, bool capture = false, double timeoutSeconds = 0);
 
 }  // namespace bench

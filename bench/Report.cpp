@@ -39,6 +39,7 @@ std::string fixed(double v, int digits) {
 }
 
 std::string compareText(const RowResult& r) {
+  if (!r.note.empty() && (!r.ours || !r.peer)) return "not measured: " + r.note;
   if (!r.met) return r.plan.goal.compare == Compare::None ? "-" : "not measured";
   return *r.met ? "met" : "MISSED";
 }
@@ -105,8 +106,17 @@ std::optional<double> figure(const Runs& runs, const FigureRef& ref) {
   return v;
 }
 
+// The message of a benchmark that failed or skipped itself, if it did.
+std::string errorOf(const Runs& runs, const FigureRef& ref) {
+  auto it = runs.find(ref.benchmark);
+  if (it == runs.end() || !it->second.value("error_occurred", false)) return {};
+  return it->second.value("error_message", std::string("it failed"));
+}
+
 RowResult evaluate(const RowPlan& plan, const Runs& runs) {
-  RowResult r{plan, figure(runs, plan.ours), std::nullopt, std::nullopt, std::nullopt};
+  RowResult r{plan, figure(runs, plan.ours), std::nullopt, std::nullopt, std::nullopt, {}};
+  r.note = errorOf(runs, plan.ours);
+  if (r.note.empty() && plan.peer) r.note = errorOf(runs, *plan.peer);
   if (plan.peer)
     r.peer = figure(runs, *plan.peer);
   else
@@ -234,6 +244,77 @@ std::vector<RowPlan> reportRows() {
                     Goal{Compare::AtMost, 0, false, "ours = 0"}});
   }
 
+  rows.push_back({"painted frame 1080x1920 (home + level popup + 500 sprites)",
+                  {"BM_PaintedFrame", "ours_ns"},
+                  "plain SDL_RenderCopyEx, same textures",
+                  FigureRef{"BM_PaintedFrame", "peer_ns"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 1.3, true, "ours <= 1.3x"}});
+  rows.push_back({"heap allocations per painted frame",
+                  {"BM_PaintedFrame", "allocs_per_frame"},
+                  "none",
+                  std::nullopt,
+                  std::nullopt,
+                  "",
+                  Goal{Compare::AtMost, 0, false, "ours = 0"}});
+  rows.push_back({"picture decoding, every shipped picture",
+                  time("BM_PictureDecode_Ours"),
+                  "librsvg directly",
+                  time("BM_PictureDecode_Librsvg"),
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 1.1, true, "ours <= 1.1x"}});
+  rows.push_back({"level load + destroy (LevelNormal/Level30, 212 objects)",
+                  time("BM_LevelLoad"),
+                  "Godot 3 PackedScene.instance() + free()",
+                  FigureRef{"BM_Godot_LevelLoad", "load_ns"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 0.25, true, "ours <= 0.25x"}});
+  const double budget = 1e9 / 60.0;
+  rows.push_back({"skeleton step, one character (Mia, 18 bones)", time("BM_SkeletonStep"),
+                  "16.7 ms frame budget", std::nullopt, budget, "ns", none});
+  rows.push_back({"text layout + paint, a label",
+                  time("BM_TextLayout_Ours/0"),
+                  "SDL_ttf size + one ready copy",
+                  time("BM_TextLayout_Sdl/0"),
+                  {},
+                  "ns",
+                  none});
+  rows.push_back({"text layout + paint, a rich-text paragraph",
+                  time("BM_TextLayout_Ours/1"),
+                  "SDL_ttf size + one ready copy",
+                  time("BM_TextLayout_Sdl/1"),
+                  {},
+                  "ns",
+                  none});
+  rows.push_back({"hit test, one point (home + level popup)", time("BM_HitTest"), "16.7 ms frame budget",
+                  std::nullopt, budget, "ns", none});
+
+  // Godot 3 headless on the same scenes.
+  rows.push_back({"logic frame p99 vs a general-purpose engine",
+                  {"BM_SteadyFrame", "p99_ns"},
+                  "Godot 3 frame p99, same scene",
+                  FigureRef{"BM_Godot_SteadyFrame", "frame_p99_ns"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 0.15, true, "ours <= 0.15x"}});
+  rows.push_back({"peak memory with the steady scene built (KiB)",
+                  {"BM_Ours_SteadyMemory", "peak_rss_kb"},
+                  "Godot 3, same scene",
+                  FigureRef{"BM_Godot_SteadyMemory", "peak_rss_kb"},
+                  {},
+                  "",
+                  Goal{Compare::AtMost, 0.5, true, "ours <= 0.5x"}});
+  rows.push_back({"start-up to first frame, headless, vs a general-purpose engine",
+                  {"BM_Startup_Headless_Quarn", "real_time"},
+                  "Godot 3, empty project",
+                  FigureRef{"BM_Godot_Startup", "real_time"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 0.5, true, "ours <= 0.5x"}});
+
   // Wall time: the durable write waits on the disk, and that wait is part of what the player's phone pays.
   rows.push_back({"write one saved record (encode + store)",
                   {"BM_SaveRecord", "ours_ns"},
@@ -340,7 +421,8 @@ nlohmann::json toJson(const std::vector<RowResult>& rows) {
                    {"ratio", opt(r.ratio)},
                    {"goal", r.plan.goal.compare == Compare::None ? nlohmann::json(nullptr)
                                                                  : nlohmann::json(r.plan.goal.text)},
-                   {"met", r.met ? nlohmann::json(*r.met) : nlohmann::json(nullptr)}});
+                   {"met", r.met ? nlohmann::json(*r.met) : nlohmann::json(nullptr)},
+                   {"note", r.note.empty() ? nlohmann::json(nullptr) : nlohmann::json(r.note)}});
   }
   return out;
 }

@@ -43,6 +43,7 @@ struct RowResult {
   std::optional<double> peer;
   std::optional<double> ratio;  // ours / peer
   std::optional<bool> met;      // empty when there is no goal or a side is missing
+  std::string note;             // why a side is missing, when its benchmark said (Godot not installed)
 };
 
 // Benchmark name -> its result object. With repetitions, the median aggregate stands for the name.

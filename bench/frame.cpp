@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/AllocHook.h"
@@ -148,4 +149,21 @@ BENCHMARK(BM_SteadyFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// QUARN_BENCH_BUILD_ONLY=1: build the scene, run it warm, and exit, for the peak resident memory of a process
+// holding it (bench_godot sets it beside Godot's).
+int main(int argc, char** argv) {
+  if (std::getenv("QUARN_BENCH_BUILD_ONLY")) {
+    engine::Engine engine;
+    buildScene(engine);
+#if QUARN_BENCH_HAS_TWEENS
+    bench::FrameTweens tweens(engine, 100);
+#endif
+    engine.frames(240);
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -95,7 +95,7 @@ BENCHMARK(BM_Startup_Headless_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmar
 void BM_StartupInstructions_Painted_Sdl(benchmark::State& state) {
   countInstructions(state, "offscreen", kPaintingPeer);
 }
-BENCHMARK(BM_StartupInstructions_Painted_Sdl)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupInstructions_Painted_Sdl)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 #ifdef QUARN_BENCH_QUARN
 // `quarn` through an automation script that runs one frame: start-up, the first frame, the exit. Its saved
@@ -122,7 +122,7 @@ BENCHMARK(BM_Startup_Headless_Quarn)->Iterations(20)->UseRealTime()->Unit(benchm
 void BM_StartupInstructions_Painted_Quarn(benchmark::State& state) {
   countInstructions(state, "offscreen", quarnFirstFrame("--window", "startup-painted"));
 }
-BENCHMARK(BM_StartupInstructions_Painted_Quarn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupInstructions_Painted_Quarn)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

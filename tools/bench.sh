@@ -9,6 +9,15 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 reps="${BENCH_REPETITIONS:-5}"
 bash "$here/tools/setup.sh"
+# The general-purpose engine the scenes are also run on: a benchmark peer only, never a dependency of the game.
+if ! command -v godot3-server >/dev/null 2>&1; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { "${sudo_cmd[@]}" apt-get update -qq && "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends godot3-server; } >&2; then
+    echo "godot3-server could not be installed: the Godot rows will say so" >&2
+  fi
+fi
 cd "$here"
 cmake --preset release -DQUARN_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target benchmarks -j"$(nproc)"
@@ -20,7 +29,8 @@ mkdir -p "$raw" "$out/scratch"
 export QUARN_BENCH_DIR="$out/scratch"  # databases on the same disk as a build, not in memory
 
 status=0
-for program in bench_hub bench_tween bench_frame bench_scene bench_store bench_startup bench_autoplay; do
+for program in bench_hub bench_tween bench_frame bench_scene bench_paint bench_content bench_store bench_startup \
+  bench_autoplay bench_godot; do
   [ -x "$out/$program" ] || continue
   echo "== $program" >&2
   # Repetitions in random order, ours and the peers interleaved, so a slow spell of the machine hits both.

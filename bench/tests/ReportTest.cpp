@@ -95,6 +95,26 @@ TEST(Report, JudgesGoalsOnTheRatioOrOnOurFigure) {
   }
 }
 
+TEST(Report, ARowWhosePeerCouldNotRunSaysWhy) {
+  bench::Runs runs;
+  bench::addRuns(runs, nlohmann::json::parse(R"J({"benchmarks": [
+    {"name": "BM_Ours", "run_name": "BM_Ours", "run_type": "iteration", "cpu_time": 5, "time_unit": "ns"},
+    {"name": "BM_Godot", "run_name": "BM_Godot", "run_type": "iteration", "error_occurred": true,
+     "error_message": "Godot 3 is not installed (godot3-server)"}]})J"));
+  const RowPlan plan{"r",
+                     {"BM_Ours", "cpu_time"},
+                     "Godot",
+                     FigureRef{"BM_Godot", "cpu_time"},
+                     {},
+                     "ns",
+                     Goal{Compare::AtMost, 0.15, true, "ours <= 0.15x"}};
+  const auto r = bench::evaluate(plan, runs);
+  EXPECT_FALSE(r.met);
+  const std::string table = bench::formatTable({r});
+  EXPECT_NE(table.find("not measured: Godot 3 is not installed (godot3-server)"), std::string::npos) << table;
+  EXPECT_EQ(bench::toJson({r})[0]["note"], "Godot 3 is not installed (godot3-server)");
+}
+
 TEST(Report, EveryRowReachesTheTableAndTheJson) {
   std::vector<bench::RowResult> rows;
   for (const auto& plan : bench::reportRows()) rows.push_back(bench::evaluate(plan, {}));

@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -39,23 +40,31 @@ bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8
   if (error) g_error_free(error);
   cairo_surface_flush(surface);
   if (ok) {
-    // Cairo keeps premultiplied native-endian ARGB; we want straight RGBA bytes.
+    // Cairo keeps premultiplied native-endian ARGB; we want straight RGBA bytes. The division per channel is
+    // a look-up: rasterising a full-screen background spends more time here than in drawing it otherwise.
+    static const std::array<uint8_t, 256 * 256> unpremultiply = [] {  // [alpha][premultiplied channel]
+      std::array<uint8_t, 256 * 256> t{};
+      for (uint32_t a = 1; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c)
+          t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+      return t;
+    }();
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     out.resize(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-      for (int x = 0; x < width; ++x) {
+      uint8_t* o = &out[static_cast<size_t>(y) * width * 4];
+      for (int x = 0; x < width; ++x, o += 4) {
         const uint32_t p = row[x];
         const uint32_t a = p >> 24;
-        uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (a > 0 && a < 255) {
-          r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
-          g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
-          b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+        const uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        if (a == 255) {
+          o[0] = static_cast<uint8_t>(r), o[1] = static_cast<uint8_t>(g), o[2] = static_cast<uint8_t>(b);
+        } else {
+          const uint8_t* t = unpremultiply.data() + a * 256;
+          o[0] = t[r], o[1] = t[g], o[2] = t[b];
         }
-        uint8_t* o = &out[(static_cast<size_t>(y) * width + x) * 4];
-        o[0] = static_cast<uint8_t>(r), o[1] = static_cast<uint8_t>(g), o[2] = static_cast<uint8_t>(b);
         o[3] = static_cast<uint8_t>(a);
       }
     }

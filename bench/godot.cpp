@@ -1,0 +1,164 @@
+// A general-purpose engine on the same scenes: Godot 3, headless (Debian's godot3-server, which
+// tools/bench.sh installs when missing), running the GDScript projects in bench/peers/ with --fixed-fps 60
+// --disable-render-loop. Each project prints its figures as "QUARN_BENCH name value" lines (PeerOutput.h):
+//   steady: the steady-frame scene of bench_frame, object for object; p50/p99 of the whole frame;
+//   level:  a scene built node for node from our level template's objects, PackedScene.instance() + free();
+//   empty:  an empty project's start-up to its first frame.
+// Peak resident memory after the steady scene is built comes from a run that quits once it is warm, beside
+// bench_frame doing the same (QUARN_BENCH_BUILD_ONLY). Without Godot every benchmark here reports why.
+// Children are started with posix_spawn, whose child shares this process's memory until it runs the program:
+// the programs measured for memory are spawned before this process has built anything large.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/BenchDir.h"
+#include "bench/Child.h"
+#include "bench/MainSceneMoments.h"
+#include "bench/PeerOutput.h"
+
+namespace {
+
+const std::string kPeers = QUARN_BENCH_PEERS;
+
+std::string godot() {
+  if (const char* g = std::getenv("QUARN_BENCH_GODOT"); g && *g) return g;
+  return "godot3-server";
+}
+
+// Is the program on the PATH (or at its path)? Godot's --version exits with 255, so it is looked for instead.
+bool installed(const std::string& program) {
+  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (size_t at = 0; at <= dirs.size();) {
+    const size_t end = std::min(dirs.find(':', at), dirs.size());
+    if (end > at && access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+bool godotMissing(benchmark::State& state) {
+  if (installed(godot())) return false;
+  state.SkipWithError("Godot 3 is not installed (godot3-server); tools/bench.sh installs it");
+  return true;
+}
+
+// Runs a project and reads its figures; false (with the reason on the state) when it did not give them.
+bool runProject(benchmark::State& state, const std::string& project, const std::vector<std::string>& extra,
+                bench::PeerFigures& figures, long* maxRssKb = nullptr) {
+  std::vector<std::string> argv = {godot(),       "--path", kPeers + "/" + project,
+                                   "--fixed-fps", "60",     "--disable-render-loop"};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  const bench::ChildRun run = bench::runChild(argv, true, 120);
+  figures = bench::peerFigures(run.output);
+  if (maxRssKb) *maxRssKb = run.maxRssKb;
+  if (!run.ok() || !figures.errors.empty()) {
+    state.SkipWithError(("the Godot project '" + project + "' failed").c_str());
+    return false;
+  }
+  return true;
+}
+
+void BM_Godot_SteadyFrame(benchmark::State& state) {
+  if (godotMissing(state)) return;
+  bench::PeerFigures f;
+  for (auto _ : state)
+    if (!runProject(state, "steady", {}, f)) return;
+  for (const char* k : {"frame_p50_ns", "frame_p99_ns", "objects", "tweens"})
+    if (f.values.count(k)) state.counters[k] = f.values.at(k);
+}
+BENCHMARK(BM_Godot_SteadyFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Godot_SteadyMemory(benchmark::State& state) {
+  if (godotMissing(state)) return;
+  bench::PeerFigures f;
+  long rss = 0;
+  for (auto _ : state)
+    if (!runProject(state, "steady", {"build-only"}, f, &rss)) return;
+  state.counters["peak_rss_kb"] = static_cast<double>(rss);
+}
+BENCHMARK(BM_Godot_SteadyMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_SteadyMemory(benchmark::State& state) {
+  setenv("QUARN_BENCH_BUILD_ONLY", "1", 1);
+  long rss = 0;
+  for (auto _ : state) {
+    const bench::ChildRun run = bench::runChild({QUARN_BENCH_FRAME});
+    if (!run.ok()) {
+      state.SkipWithError("bench_frame failed");
+      break;
+    }
+    rss = std::max(rss, run.maxRssKb);
+  }
+  unsetenv("QUARN_BENCH_BUILD_ONLY");
+  state.counters["peak_rss_kb"] = static_cast<double>(rss);
+}
+BENCHMARK(BM_Ours_SteadyMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Our level template as the peer's description: each object with its depth and the Godot node that stands
+// for what it carries.
+const char* nodeFor(const engine::Object& o) {
+  auto has = [&](const char* type) { return o.getComponentByTypeName(type) != nullptr; };
+  if (has("SkeletonAnimation") || has("SkeletonGraphic")) return "Skeleton2D";
+  if (has("SpriteRenderer")) return "Sprite";
+  if (has("Text")) return "Label";
+  if (has("Button")) return "Button";
+  if (has("Image")) return "TextureRect";
+  if (has("RectTransform")) return "Control";
+  return "Node2D";
+}
+
+void describe(const engine::Object& o, int depth, std::ofstream& out, int& count) {
+  out << depth << ' ' << nodeFor(o) << '\n';
+  ++count;
+  for (auto& c : o.children()) describe(*c, depth + 1, out, count);
+}
+
+void BM_Godot_LevelLoad(benchmark::State& state) {
+  if (godotMissing(state)) return;
+  const auto file = bench::scratchDir() / "level-description.txt";
+  int objects = 0;
+  {
+    bench::MainScene s(QUARN_BENCH_CONTENT);
+    std::ofstream out(file);
+    describe(s.engine.resources().loadTemplate("LevelNormal/Level30"), 0, out, objects);
+  }
+  bench::PeerFigures f;
+  for (auto _ : state)
+    if (!runProject(state, "level", {file.string()}, f)) return;
+  state.counters["load_ns"] = f.values["load_ns"];
+  state.counters["nodes"] = f.values["nodes"];
+  state.counters["objects"] = objects;
+}
+BENCHMARK(BM_Godot_LevelLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Godot_Startup(benchmark::State& state) {
+  if (godotMissing(state)) return;
+  const std::vector<std::string> argv = {godot(),       "--path", kPeers + "/empty",
+                                         "--fixed-fps", "60",     "--disable-render-loop"};
+  bench::runChild(argv);  // warm: the binary in the page cache
+  long rss = 0;
+  for (auto _ : state) {
+    const bench::ChildRun run = bench::runChild(argv);
+    if (!run.ok()) {
+      state.SkipWithError("Godot's empty project failed");
+      return;
+    }
+    rss = std::max(rss, run.maxRssKb);
+  }
+  state.counters["peak_rss_kb"] = static_cast<double>(rss);
+}
+BENCHMARK(BM_Godot_Startup)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
