@@ -32,6 +32,12 @@ GameConfig GameConfig::Load(engine::Resources& resources) {
 
 engine::Handle<GameConfigManager> GameConfigManager::instance;
 
+const GameConfig& GameConfigManager::Current() {
+  static const Quarn::GameConfig defaults;
+  const GameConfigManager* manager = Instance();
+  return manager ? manager->GameConfig() : defaults;
+}
+
 void GameConfigManager::describe(engine::TypeBuilder<GameConfigManager>& t) {
   t.runtime("gameconfig", &GameConfigManager::gameconfig);
 }

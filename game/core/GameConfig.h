@@ -43,6 +43,9 @@ class GameConfigManager : public engine::Component {
   static engine::Handle<GameConfigManager> instance;
 
   static GameConfigManager* Instance() { return instance.get(); }
+  // The configuration in play: the loaded record, or the defaults while no manager holds one (a scene
+  // without it, or before it has loaded).
+  static const Quarn::GameConfig& Current();
   const Quarn::GameConfig& GameConfig() const { return gameconfig; }
 
   static void describe(engine::TypeBuilder<GameConfigManager>& t);

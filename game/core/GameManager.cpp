@@ -19,12 +19,6 @@ engine::Handle<GameManager> GameManager::instance;
 
 namespace {
 
-const GameConfig& config() {
-  static const GameConfig defaults;
-  auto* manager = GameConfigManager::Instance();
-  return manager ? manager->GameConfig() : defaults;
-}
-
 // The text under `key`, whichever way it was stored.
 std::string storedText(const std::string& key) {
   auto* store = SectionSettings::Store();
@@ -90,7 +84,7 @@ void GameManager::onCreate() {
 
   currentState = GameState::UI;
 
-  const bool production = config().runningMode == RunningMode::Production;
+  const bool production = GameConfigManager::Current().runningMode == RunningMode::Production;
   if (auto* analytics = AnalyticsHooks::Installed()) analytics->Start(engine(), production);
   if (auto* ads = AdsHooks::Installed()) ads->Start(engine(), production);
 
@@ -108,7 +102,7 @@ void GameManager::onCreate() {
 
 void GameManager::onStep() {
   timer += engine().clock().deltaTime();
-  if (timer >= static_cast<float>(config().intervalLogPlayingTime)) {
+  if (timer >= static_cast<float>(GameConfigManager::Current().intervalLogPlayingTime)) {
     // The timer restarts whatever the save does: an interval is added once, never again at every frame.
     const float played = timer;
     timer = 0;
@@ -132,14 +126,14 @@ bool GameManager::ReadRecord(const char* key, T& record) {
 void GameManager::LoadUserData() {
   if (ReadRecord(SectionSettings::KEY_DATA, userData)) return;
   userData = UserData{};
-  userData.Coin = config().coinFirst;
+  userData.Coin = GameConfigManager::Current().coinFirst;
   SaveData();
 }
 
 void GameManager::LoadLevelData() {
   if (ReadRecord(SectionSettings::KEY_DATA_LEVEL_NORMAL, levelDataNormal)) return;
   levelDataNormal = LevelData{};
-  levelDataNormal.Count = config().LevelNormalCount;
+  levelDataNormal.Count = GameConfigManager::Current().LevelNormalCount;
   SaveDataLevelNormal();
 }
 

@@ -24,8 +24,7 @@ void LevelManager::describe(engine::TypeBuilder<LevelManager>& t) {
 }
 
 int32_t LevelManager::LastIndex() const {
-  auto* config = GameConfigManager::Instance();
-  return (config ? config->GameConfig().LevelNormalCount : Quarn::GameConfig().LevelNormalCount) - 1;
+  return GameConfigManager::Current().LevelNormalCount - 1;
 }
 
 int LevelManager::findById(int32_t id) const {

@@ -24,8 +24,7 @@ namespace {
 constexpr const char* kTimer = "InvokeTimer";
 
 int32_t ContinuePrice() {
-  const auto* manager = GameConfigManager::Instance();
-  return manager ? manager->GameConfig().coinContinueStage : GameConfig{}.coinContinueStage;
+  return GameConfigManager::Current().coinContinueStage;
 }
 }  // namespace
 

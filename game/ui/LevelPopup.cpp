@@ -23,12 +23,6 @@ namespace fx = PopupFx;
 
 namespace {
 
-const GameConfig& Config() {
-  static const GameConfig defaults;
-  const auto* manager = GameConfigManager::Instance();
-  return manager ? manager->GameConfig() : defaults;
-}
-
 std::string Trimmed(const std::string& s) {
   auto space = [](unsigned char c) { return std::isspace(c) != 0; };
   auto first = std::find_if_not(s.begin(), s.end(), space);
@@ -84,7 +78,7 @@ void LevelPopup::OnOpen() {
 
   LoadLevelItems();
 
-  const int32_t perChapter = Config().levelPerChapter;
+  const int32_t perChapter = GameConfigManager::Current().levelPerChapter;
   const auto* gm = GameManager::instance.get();
   if (auto* view = scrollSnap.get(); view && perChapter > 0)
     view->goToPage((gm ? gm->levelDataNormal.Current : 0) / perChapter);
@@ -100,7 +94,7 @@ void LevelPopup::LoadLevelItems() {
   for (size_t i = parent->childCount(); i-- > 0;) parent->child(i)->destroy();
 
   const std::vector<Level>& levels = manager->Levels();
-  const int32_t perChapter = Config().levelPerChapter;
+  const int32_t perChapter = GameConfigManager::Current().levelPerChapter;
   itemGroupLevels.clear();
   // A chapter size of 0 or less would divide by zero: no pages then.
   if (perChapter <= 0) return;
@@ -137,7 +131,7 @@ void LevelPopup::LoadLevelItems() {
 void LevelPopup::changeNameChapter(int32_t idchapter) {
   engine::ui::Text* text = TextChapter.get();
   if (!text) return;
-  const std::vector<std::string>& names = Config().ListNameChapter;
+  const std::vector<std::string>& names = GameConfigManager::Current().ListNameChapter;
   if (idchapter < 0 || static_cast<size_t>(idchapter) >= names.size()) {
     text->setText("");
     return;

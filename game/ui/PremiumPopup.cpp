@@ -58,8 +58,7 @@ void PremiumPopup::LoadItemPopup() {
   if (!parent || !view || !gm) return;
   for (size_t i = parent->childCount(); i-- > 0;) parent->child(i)->destroy();
 
-  const auto* config = GameConfigManager::Instance();
-  const int32_t perPage = config ? config->GameConfig().premiumPerChapter : GameConfig().premiumPerChapter;
+  const int32_t perPage = GameConfigManager::Current().premiumPerChapter;
   std::vector<PremiumObj>& stories = gm->premium.ListPremium;
   itemGroups.clear();
   // A page size of 0 or less would divide by zero: no pages then.

@@ -33,12 +33,6 @@ namespace fx = PopupFx;
 
 namespace {
 
-const GameConfig& Config() {
-  static const GameConfig defaults;
-  const auto* manager = GameConfigManager::Instance();
-  return manager ? manager->GameConfig() : defaults;
-}
-
 engine::Object* ObjectOf(engine::Component* c) {
   return c ? c->objectPtr() : nullptr;
 }
@@ -130,7 +124,7 @@ void WinPopup::OnOpen() {
                                gobtnPremium.get(), ObjectOf(txtNextDrovak.get()), ObjectOf(calander.get())})
     fx::Show(part, false);
   if (auto* label = txtNumberWatchVideoX.get())
-    label->text = "X" + std::to_string(Config().numberWatchVideoX);
+    label->text = "X" + std::to_string(GameConfigManager::Current().numberWatchVideoX);
 
   isShow = true;
   blocks = static_cast<float>((level.id + 1) / 10);
@@ -150,7 +144,7 @@ void WinPopup::OnOpen() {
       *this,
       [] {
         if (auto* gm = GameManager::instance.get())
-          gm->HandleUserCoinChanged(CoinChangeType::Earning, Config().coinWinLevel);
+          gm->HandleUserCoinChanged(CoinChangeType::Earning, GameConfigManager::Current().coinWinLevel);
         GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_NO_ADS);
       },
       3);
@@ -259,7 +253,7 @@ void WinPopup::ShowContinuePanel() {
 // 3 s: the rating question and the premium story this win unlocks.
 void WinPopup::OfferRatingAndPremium() {
   Menu* menu = Menu::instance.get();
-  const int32_t stepRate = Config().stepRate;
+  const int32_t stepRate = GameConfigManager::Current().stepRate;
   // A step of 0 or less would divide by zero: no rating offer then.
   if (stepRate > 0 && (level.id + 1) % stepRate == 0 && !SectionSettings::HasRate())
     if (RatingPopup* rating = menu ? menu->ratingPopup.get() : nullptr) rating->OnOpen();
@@ -436,7 +430,7 @@ void WinPopup::HandleClicked() {
 }
 
 void WinPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
-  const GameConfig& config = Config();
+  const GameConfig& config = GameConfigManager::Current();
   // The video pays the multiplied bonus less the level's coins, which the popup pays anyway.
   const int64_t bonus = int64_t{config.coinVideoAdsOnWin} * config.numberWatchVideoX - config.coinWinLevel;
   const auto change = static_cast<int32_t>(

@@ -28,12 +28,6 @@ namespace fx = PopupFx;
 
 namespace {
 
-const GameConfig& Config() {
-  static const GameConfig defaults;
-  const auto* manager = GameConfigManager::Instance();
-  return manager ? manager->GameConfig() : defaults;
-}
-
 void PlaySound(engine::Asset<engine::AudioClip> SoundController::*clip) {
   if (auto* sound = SoundController::instance) sound->PlaySfxIsExist(sound->*clip, 1.3f);
 }
@@ -116,7 +110,7 @@ void WinPremiumPopup::OnOpen() {
        {fireWork.get(), gobtnRestart.get(), gobtnHome.get(), gobtnNext.get(), gobtnFinish.get()})
     fx::Show(part, false);
   if (auto* label = txtNumberWatchVideoX.get())
-    label->setText("X" + std::to_string(Config().numberWatchVideoX));
+    label->setText("X" + std::to_string(GameConfigManager::Current().numberWatchVideoX));
 
   isClickWatchADs = false;
   isShow = true;
@@ -133,7 +127,7 @@ void WinPremiumPopup::OnOpen() {
       *this,
       [] {
         if (auto* gm = GameManager::instance.get())
-          gm->HandleUserCoinChanged(CoinChangeType::Earning, Config().coinPremium);
+          gm->HandleUserCoinChanged(CoinChangeType::Earning, GameConfigManager::Current().coinPremium);
         GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_PREMIUM_NO_ADS);
       },
       3);
@@ -347,7 +341,7 @@ void WinPremiumPopup::HandleClicked() {
 }
 
 void WinPremiumPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
-  const GameConfig& config = Config();
+  const GameConfig& config = GameConfigManager::Current();
   // The video pays the multiplied coins less the premium coins, which the popup pays anyway.
   const int64_t bonus = int64_t{config.coinPremium} * (int64_t{config.numberWatchVideoX} - 1);
   const auto change = static_cast<int32_t>(
