@@ -21,6 +21,15 @@ void GameConfig::describe(engine::TypeBuilder<GameConfig>& t) {
   t.field("ListNameChapter", &GameConfig::ListNameChapter);
 }
 
+std::string GameConfig::ChapterName(int64_t index) const {
+  if (index < 0 || static_cast<uint64_t>(index) >= ListNameChapter.size()) return {};
+  const std::string& name = ListNameChapter[static_cast<size_t>(index)];
+  constexpr const char* kSpaces = " \t\n\v\f\r";
+  const size_t first = name.find_first_not_of(kSpaces);
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(kSpaces) - first + 1);
+}
+
 GameConfig GameConfig::Load(engine::Resources& resources) {
   const nlohmann::json j = resources.loadJson(PATH);
   GameConfig config;

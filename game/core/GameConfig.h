@@ -30,6 +30,10 @@ struct GameConfig {
   int32_t intervalLogPlayingTime = 30;       // seconds of play between two saves of the playing time
   std::vector<std::string> ListNameChapter;  // chapter titles of the level select popup
 
+  // The title of the chapter at `index` (0 the first) as the player reads it, without the spaces around it;
+  // empty past the list.
+  std::string ChapterName(int64_t index) const;
+
   static void describe(engine::TypeBuilder<GameConfig>& t);
 
   // Loads the record from the content (a new load on every call). Throws engine::ContentError when the record

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/tween/DrawableTweens.h"
 #include "engine/ui/Image.h"
@@ -70,12 +69,6 @@ void replaceAll(std::string& text, std::string_view key, const std::string& valu
   for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
     text.replace(at, key.size(), value);
 }
-
-std::string trimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
 }  // namespace
 
 void IntroductionPopup::WriteChapterTitle(int32_t chapter) {
@@ -87,15 +80,9 @@ void IntroductionPopup::WriteChapterTitle(int32_t chapter) {
     titlePattern = text->text;
     hasTitlePattern = true;
   }
-  std::string name;
-  if (const auto* config = GameConfigManager::Instance()) {
-    const std::vector<std::string>& names = config->GameConfig().ListNameChapter;
-    if (chapter >= 1 && static_cast<size_t>(chapter) <= names.size())
-      name = trimmed(names[static_cast<size_t>(chapter - 1)]);
-  }
   std::string out = titlePattern;
   replaceAll(out, "{chapter}", std::to_string(chapter));
-  replaceAll(out, "{name}", name);
+  replaceAll(out, "{name}", GameConfigManager::Current().ChapterName(int64_t{chapter} - 1));
   text->setText(out);
 }
 

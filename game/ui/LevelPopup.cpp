@@ -1,8 +1,5 @@
 #include "game/ui/LevelPopup.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PagingView.h"
 #include "engine/ui/RectTransform.h"
@@ -20,17 +17,6 @@
 namespace Kaveli::Quarn {
 
 namespace fx = PopupFx;
-
-namespace {
-
-std::string Trimmed(const std::string& s) {
-  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-  auto first = std::find_if_not(s.begin(), s.end(), space);
-  auto last = std::find_if_not(s.rbegin(), s.rend(), space).base();
-  return first < last ? std::string(first, last) : std::string();
-}
-
-}  // namespace
 
 void LevelPopup::describe(engine::TypeBuilder<LevelPopup>& t) {
   t.base<Popup>();
@@ -131,12 +117,7 @@ void LevelPopup::LoadLevelItems() {
 void LevelPopup::changeNameChapter(int32_t idchapter) {
   engine::ui::Text* text = TextChapter.get();
   if (!text) return;
-  const std::vector<std::string>& names = GameConfigManager::Current().ListNameChapter;
-  if (idchapter < 0 || static_cast<size_t>(idchapter) >= names.size()) {
-    text->setText("");
-    return;
-  }
-  text->setText(Trimmed(names[static_cast<size_t>(idchapter)]));
+  text->setText(GameConfigManager::Current().ChapterName(idchapter));
 }
 
 void LevelPopup::OnClose() {
