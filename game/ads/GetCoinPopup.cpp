@@ -52,23 +52,12 @@ void GetCoinPopup::OnOpen() {
 
   ShowAmount(txtAmount.get());
 
-  auto& tw = fx::Tweens(*this);
-  engine::Object* panel = ContentGO.get();
-  fx::SetScale(panel, 0);
-  fx::SetAlpha(panel, 0);
-  fx::ScaleTo(tw, panel, 1, 0.25f, engine::Ease::OutBack);
-  fx::FadeTo(tw, &object(), 1, 0.125f);
-  fx::FadeTo(tw, panel, 1, 0.125f);
+  fx::GrowAndFadeIn(*this, ContentGO.get(), 0.25f, engine::Ease::OutBack, 0.125f, 0);
   if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = SORTING_ORDER;
 }
 
 void GetCoinPopup::OnClose() {
-  auto& tw = fx::Tweens(*this);
-  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.125f, engine::Ease::OutExpo);
-  engine::Handle<GetCoinPopup> self(this);
-  fx::FadeTo(tw, &object(), 0, 0.125f).onComplete([self] {
-    if (GetCoinPopup* p = self.get()) p->Popup::OnClose();
-  });
+  fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.125f);
 }
 
 void GetCoinPopup::OnButtonGetCoinClick() {

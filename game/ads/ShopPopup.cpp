@@ -49,13 +49,7 @@ void ShopPopup::OnOpen() {
 
   ShowAmount(txtAmount.get());
 
-  auto& tw = fx::Tweens(*this);
-  engine::Object* panel = ContentGO.get();
-  fx::SetScale(panel, 0);
-  fx::SetAlpha(panel, 0);
-  fx::ScaleTo(tw, panel, 1, 0.5f, engine::Ease::OutExpo);
-  fx::FadeTo(tw, &object(), 1, 0.25f);
-  fx::FadeTo(tw, panel, 1, 0.25f).setDelay(0.25f);
+  fx::GrowAndFadeIn(*this, ContentGO.get(), 0.5f, engine::Ease::OutExpo, 0.25f, 0.25f);
   if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = SORTING_ORDER;
 
   if (!engine::internetReachable(engine()))
@@ -63,15 +57,7 @@ void ShopPopup::OnOpen() {
 }
 
 void ShopPopup::OnClose() {
-  auto& tw = fx::Tweens(*this);
-  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.25f, engine::Ease::OutExpo);
-  engine::Handle<ShopPopup> self(this);
-  fx::FadeTo(tw, &object(), 0, 0.25f).onComplete([self] {
-    ShopPopup* p = self.get();
-    if (!p) return;
-    p->Popup::OnClose();
-    if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::Interactive);
-  });
+  fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.25f, fx::CoinCounterInteractive);
 }
 
 void ShopPopup::OnButtonGetCoinClick() {

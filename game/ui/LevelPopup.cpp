@@ -54,13 +54,7 @@ void LevelPopup::OnOpen() {
   Listen(true);
   if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::DisplayOnly);
 
-  auto& tw = fx::Tweens(*this);
-  engine::Object* content = ContentGO.get();
-  fx::SetScale(content, 0);
-  fx::SetAlpha(content, 0);
-  fx::ScaleTo(tw, content, 1, 0.75f, engine::Ease::OutExpo);
-  fx::FadeTo(tw, content, 1, 0.5f).setDelay(0.25f);
-  fx::FadeTo(tw, &object(), 1, 0.5f);
+  fx::GrowAndFadeIn(*this, ContentGO.get(), 0.75f, engine::Ease::OutExpo, 0.5f, 0.25f);
 
   LoadLevelItems();
 
@@ -122,18 +116,12 @@ void LevelPopup::changeNameChapter(int32_t idchapter) {
 
 void LevelPopup::OnClose() {
   Listen(false);
-  auto& tw = fx::Tweens(*this);
-  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.25f, engine::Ease::OutExpo);
-  engine::Handle<LevelPopup> self(this);
-  auto finish = [self] {
-    LevelPopup* popup = self.get();
-    if (!popup) return;
-    popup->Popup::OnClose();
-    if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::Interactive);
-  };
-  closing = fx::FadeTo(tw, &object(), 0, 0.25f).onComplete(finish);
+  closing = fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.25f, fx::CoinCounterInteractive);
   // Without a canvas group there is nothing to fade: close at once.
-  if (!closing) finish();
+  if (!closing) {
+    Popup::OnClose();
+    fx::CoinCounterInteractive();
+  }
 }
 
 void LevelPopup::OnSelectLevelInLevelPopup() {

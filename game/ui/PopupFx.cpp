@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/ui/Menu.h"
 #include "game/ui/Popup.h"
 
 namespace Kaveli::Quarn::PopupFx {
@@ -46,6 +47,32 @@ engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha,
   if (auto* graphic = part->getComponent<engine::ui::Graphic>())
     return engine::fade(tw, graphic, alpha, duration);
   return {};
+}
+
+void GrowAndFadeIn(Popup& popup, engine::Object* content, float grow, engine::Ease ease, float fade,
+                   float fadeDelay) {
+  auto& tw = Tweens(popup);
+  SetScale(content, 0);
+  SetAlpha(content, 0);
+  ScaleTo(tw, content, 1, grow, ease);
+  FadeTo(tw, content, 1, fade).setDelay(fadeDelay);
+  FadeTo(tw, &popup.object(), 1, fade);
+}
+
+engine::Tween ShrinkAndFadeOut(Popup& popup, engine::Object* content, float duration, void (*then)()) {
+  auto& tw = Tweens(popup);
+  ScaleTo(tw, content, 0.8f, duration, engine::Ease::OutExpo);
+  engine::Handle<Popup> self(&popup);
+  return FadeTo(tw, &popup.object(), 0, duration).onComplete([self, then] {
+    Popup* p = self.get();
+    if (!p) return;
+    p->Popup::OnClose();
+    if (then) then();
+  });
+}
+
+void CoinCounterInteractive() {
+  if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::Interactive);
 }
 
 void SetInteractable(engine::Object* part, bool interactable) {

@@ -34,6 +34,18 @@ engine::Tween ScaleTo(engine::TweenSystem& tw, engine::Object* part, float to, f
 // An alpha tween of the part's canvas group (or graphic); an empty tween when it has neither.
 engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha, float duration);
 
+// The opening of a popup with a content panel: the content grows from nothing over `grow` seconds with
+// `ease` and fades in over `fade` seconds from `fadeDelay` on, while the popup itself fades in over `fade`.
+void GrowAndFadeIn(Popup& popup, engine::Object* content, float grow, engine::Ease ease, float fade,
+                   float fadeDelay);
+// Its closing: the content shrinks to 0.8 (out-expo) while the popup fades out, both over `duration`; once
+// faded out, the popup hides (the base close) and `then` runs, if given. Returns the fade, to kill should the
+// popup open again before it ends: empty, with nothing to come, when the popup has no canvas group to fade.
+engine::Tween ShrinkAndFadeOut(Popup& popup, engine::Object* content, float duration,
+                               void (*then)() = nullptr);
+// The menu's coin counter taps again (it opens the shop), as it does at home.
+void CoinCounterInteractive();
+
 // The button on the part reacts to presses, or shows itself disabled.
 void SetInteractable(engine::Object* part, bool interactable);
 // An endless breathing pulse of the part's scale: to `peak` and back, once a second each way.

@@ -39,13 +39,7 @@ void PremiumPopup::OnOpen() {
   Popup::OnOpen();
   if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::DisplayOnly);
 
-  auto& tw = fx::Tweens(*this);
-  engine::Object* content = ContentGO.get();
-  fx::SetScale(content, 0);
-  fx::SetAlpha(content, 0);
-  fx::ScaleTo(tw, content, 1, 0.5f, engine::Ease::OutExpo);
-  fx::FadeTo(tw, content, 1, 0.3f).setDelay(0.2f);
-  fx::FadeTo(tw, &object(), 1, 0.3f);
+  fx::GrowAndFadeIn(*this, ContentGO.get(), 0.5f, engine::Ease::OutExpo, 0.3f, 0.2f);
 
   LoadItemPopup();
   if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = 5;
@@ -86,18 +80,12 @@ void PremiumPopup::LoadItemPopup() {
 }
 
 void PremiumPopup::OnClose() {
-  auto& tw = fx::Tweens(*this);
-  fx::ScaleTo(tw, ContentGO.get(), 0.8f, 0.25f, engine::Ease::OutExpo);
-  engine::Handle<PremiumPopup> self(this);
-  auto finish = [self] {
-    PremiumPopup* popup = self.get();
-    if (!popup) return;
-    popup->Popup::OnClose();
-    if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::Interactive);
-  };
-  closing = fx::FadeTo(tw, &object(), 0, 0.25f).onComplete(finish);
+  closing = fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.25f, fx::CoinCounterInteractive);
   // Without a canvas group there is nothing to fade: close at once.
-  if (!closing) finish();
+  if (!closing) {
+    Popup::OnClose();
+    fx::CoinCounterInteractive();
+  }
 }
 
 void PremiumPopup::OnSelectLevelInLevelPopup() {
