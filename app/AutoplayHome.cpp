@@ -28,14 +28,14 @@ constexpr const char* kMusicSwitch = "/Canvas/SettingPopup/Content/Music/Switch"
 bool Autoplay::actAtHome() {
   if (!randomly()) return false;
   const int roll = std::uniform_int_distribution<int>(0, 9)(rng_);
-  if (roll == 0 && canPress("Menu.ButtonPremiumGO"))
+  if ((roll == 0 || roll == 1) && canPress("Menu.ButtonPremiumGO"))
     return pressIfReady("Menu.ButtonPremiumGO", "the premium stories");
-  if (roll == 1 && canPress("Menu.ButtonLstLevelGO"))
+  if (roll == 2 && canPress("Menu.ButtonLstLevelGO"))
     return pressIfReady("Menu.ButtonLstLevelGO", "the level select");
-  if ((roll == 2 || roll == 3) && canPress("Menu.ButtonRoom"))
+  if ((roll == 3 || roll == 4) && canPress("Menu.ButtonRoom"))
     return pressIfReady("Menu.ButtonRoom", "the room");
-  if (roll == 4 && canPress("Menu.ButtonCoinGO")) return pressIfReady("Menu.ButtonCoinGO", "the shop");
-  if (roll == 5 && canPress("Menu.ButtonSettingGO"))
+  if (roll == 5 && canPress("Menu.ButtonCoinGO")) return pressIfReady("Menu.ButtonCoinGO", "the shop");
+  if (roll == 6 && canPress("Menu.ButtonSettingGO"))
     return pressIfReady("Menu.ButtonSettingGO", "the settings");
   return false;
 }

@@ -6,10 +6,12 @@
 //
 //   soak_test --quarn PATH --content DIR --work DIR [--levels N] [--seed S] [--growth-kib K]
 //
-// Memory: the figures at levels 10, 100 and 200 (those reached) are printed. Growth is judged from the
-// second tenth of the run on, once the run has seen its screens and the allocator its sizes: resident memory
-// at the end may exceed the figure there by at most K KiB (default 8192).
+// Memory: the figures at levels 10, 100 and 200 (those reached) and every tenth level are printed. Growth is
+// judged in the second half of the run, once every level, screen and allocation size has been met: resident
+// memory over the last tenth may exceed that over the tenth before the middle by at most K KiB (default
+// 4096).
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -177,14 +179,23 @@ int main(int argc, char** argv) {
   for (const auto& [at, kib] : rss)
     if (at % 10 == 0) std::cout << " " << kib / 1024;
   std::cout << "\n";
-  const int from = std::max(1, reached / 10);
-  if (reached >= 20 && rss.count(from)) {
-    const long growth = rss[reached] - rss[from];
-    std::cout << "soak_test: from level " << from << " to " << reached << " resident memory grew by "
-              << growth << " KiB\n";
+  // Growth in the steady half of the run: the median of the last tenth against that of the tenth before the
+  // middle (medians, so that one sample taken while a level loads does not decide).
+  if (reached >= 20) {
+    auto median = [&](int from, int to) {
+      std::vector<long> v;
+      for (const auto& [at, kib] : rss)
+        if (at > from && at <= to) v.push_back(kib);
+      std::sort(v.begin(), v.end());
+      return v.empty() ? 0L : v[v.size() / 2];
+    };
+    const int mid = reached / 2, tenth = reached / 10;
+    const long growth = median(reached - tenth, reached) - median(mid - tenth, mid);
+    std::cout << "soak_test: from levels " << mid - tenth + 1 << "-" << mid << " to " << reached - tenth + 1
+              << "-" << reached << " resident memory grew by " << growth << " KiB\n";
     if (growth > s.growthKiB)
-      faults.push_back("resident memory grew by " + std::to_string(growth) + " KiB from level " +
-                       std::to_string(from) + " to " + std::to_string(reached));
+      faults.push_back("resident memory grew by " + std::to_string(growth) +
+                       " KiB in the second half of the run");
   }
   if (!faults.empty()) {
     std::cout << "soak_test: FAULTS (seed " << s.seed << ", data folder " << data << "):\n";
