@@ -9,7 +9,7 @@
 // Memory: the figures at levels 10, 100 and 200 (those reached) and every tenth level are printed. Growth is
 // judged in the second half of the run, once every level, screen and allocation size has been met: resident
 // memory over the last tenth may exceed that over the tenth before the middle by at most K KiB (default
-// 4096).
+// 8192).
 
 #include <algorithm>
 #include <chrono>
