@@ -98,13 +98,18 @@ void BM_LevelLoad(benchmark::State& state) {
   const engine::Object& prototype = s.engine.resources().loadTemplate("LevelNormal/Level30");
   engine::Object* parent = Kaveli::Quarn::Menu::instance->ParentLevel.get();
   int objects = 0, components = 0;
+  uint64_t allocations = 0;
   for (auto _ : state) {
+    const uint64_t a0 = bench::allocationCount();
     engine::Object* level = scene.instantiate(prototype, parent);
     objects = countObjects(*level);
     components = countComponents(*level);
     level->destroy();
     scene.runEndOfFrame();
+    allocations += bench::allocationCount() - a0;
   }
+  state.counters["allocs_per_load"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["objects"] = objects;
   state.counters["components"] = components;
 }

@@ -6,15 +6,20 @@
 //
 // The game runs on one thread, so the shared token is counted without atomics.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 namespace engine {
 
-// Shared between a live thing and every handle to it; outlives the thing while handles remain.
+// Shared between a live thing and every handle to it; outlives the thing while handles remain. Every object
+// and component has one, so a level of 200 objects makes 400 at once: they come from a free list of their own
+// (LifeTokens.cpp) instead of the heap.
 struct LifeToken {
   uint32_t refs = 1;  // the owner's reference plus one per handle
   bool alive = true;
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
 };
 
 // Embedded in every object and component; ends the token's life when its owner goes.

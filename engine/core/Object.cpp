@@ -194,6 +194,7 @@ void cloneInto(const Object& from, Object& to, RefRemap& map) {
   to.transform().setLocalScale(from.transform().localScale());
   if (from.survivesSceneChange()) to.markSurviveSceneChange();
   if (from.hasOwnLayer()) to.setLayer(from.layer());
+  to.reserve(from.children().size(), from.components().size());
   for (auto& c : from.components()) {
     const TypeInfo& t = c->typeInfo();
     if (!t.clone) throw std::logic_error("component type " + t.name + " cannot be copied");
@@ -210,9 +211,18 @@ void remapTree(Object& o, const RefRemap& map) {
 }
 }  // namespace
 
+namespace {
+size_t countParts(const Object& o) {
+  size_t n = 1 + o.components().size();
+  for (auto& ch : o.children()) n += countParts(*ch);
+  return n;
+}
+}  // namespace
+
 std::unique_ptr<Object> Object::cloneTree() const {
   auto copy = std::make_unique<Object>(name_);
   RefRemap map;
+  map.reserve(countParts(*this));
   cloneInto(*this, *copy, map);
   map.sort();
   remapTree(*copy, map);

@@ -56,6 +56,11 @@ class Object {
   // are created and enabled as for an instantiated template.
   Object* addChild(std::unique_ptr<Object> child, int index = -1);
   Object* createChild(std::string name);
+  // Room for this many children and components, ahead of adding them (a copied template knows its sizes).
+  void reserve(size_t children, size_t components) {
+    children_.reserve(children);
+    components_.reserve(components);
+  }
   // Moves this object under `newParent` (keeping its world position when `keepWorld`). Same scene only.
   void setParent(Object* newParent, bool keepWorld = false);
   // Direct child by name, or a path of names separated by '/'.

@@ -95,6 +95,7 @@ class ReadContext {
 class RefRemap {
  public:
   void add(const void* from, void* to) { map_.push_back({from, to}); }
+  void reserve(size_t n) { map_.reserve(n); }
   void* find(const void* from) const;
   void sort();
 

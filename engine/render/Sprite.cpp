@@ -33,46 +33,45 @@ bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8
     if (error) g_error_free(error);
     return false;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // Cairo draws straight into the sprite's pixels (cleared, as it wants them), which are then turned from its
+  // premultiplied native-endian ARGB into straight RGBA bytes in place: no second picture-sized buffer.
+  out.assign(static_cast<size_t>(width) * height * 4, 0);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(out.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
   RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+                  rsvg_handle_render_document(handle, cr, &viewport, &error);
   if (error) g_error_free(error);
   cairo_surface_flush(surface);
-  if (ok) {
-    // Cairo keeps premultiplied native-endian ARGB; we want straight RGBA bytes. The division per channel is
-    // a look-up: rasterising a full-screen background spends more time here than in drawing it otherwise.
-    static const std::array<uint8_t, 256 * 256> unpremultiply = [] {  // [alpha][premultiplied channel]
-      std::array<uint8_t, 256 * 256> t{};
-      for (uint32_t a = 1; a < 256; ++a)
-        for (uint32_t c = 0; c < 256; ++c)
-          t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
-      return t;
-    }();
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    out.resize(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-      uint8_t* o = &out[static_cast<size_t>(y) * width * 4];
-      for (int x = 0; x < width; ++x, o += 4) {
-        const uint32_t p = row[x];
-        const uint32_t a = p >> 24;
-        const uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (a == 255) {
-          o[0] = static_cast<uint8_t>(r), o[1] = static_cast<uint8_t>(g), o[2] = static_cast<uint8_t>(b);
-        } else {
-          const uint8_t* t = unpremultiply.data() + a * 256;
-          o[0] = t[r], o[1] = t[g], o[2] = t[b];
-        }
-        o[3] = static_cast<uint8_t>(a);
-      }
-    }
-  }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   g_object_unref(handle);
-  return ok;
+  if (!ok) return false;
+  // The division per channel is a look-up: a full-screen background has millions of pixels.
+  static const std::array<uint8_t, 256 * 256> unpremultiply = [] {  // [alpha][premultiplied channel]
+    std::array<uint8_t, 256 * 256> t{};
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+    return t;
+  }();
+  uint8_t* o = out.data();
+  const size_t count = static_cast<size_t>(width) * height;
+  for (size_t i = 0; i < count; ++i, o += 4) {
+    uint32_t p;
+    std::memcpy(&p, o, 4);
+    if (p == 0) continue;  // clear stays clear
+    const uint32_t a = p >> 24;
+    if (a == 255) {  // opaque: only red and blue change places
+      p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+      std::memcpy(o, &p, 4);
+      continue;
+    }
+    const uint8_t* t = unpremultiply.data() + a * 256;
+    o[0] = t[(p >> 16) & 0xff], o[1] = t[(p >> 8) & 0xff], o[2] = t[p & 0xff];
+  }
+  return true;
 }
 
 // The size by the full SVG parser, for headers that svgSizeFromHeader leaves alone.
