@@ -78,9 +78,7 @@ void FailPopup::onDisable() {
 }
 
 engine::Tween FailPopup::DropTitle(float duration) {
-  fx::Show(GameOverText.get(), true);
-  fx::SetScale(GameOverText.get(), 10);
-  return fx::ScaleTo(fx::Tweens(*this), GameOverText.get(), 1, duration, engine::Ease::OutExpo);
+  return fx::DropIn(fx::Tweens(*this), GameOverText.get(), duration);
 }
 
 // The first stage: the title, then the level starts again by itself.

@@ -49,6 +49,18 @@ engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha,
   return {};
 }
 
+engine::Tween PopIn(engine::TweenSystem& tw, engine::Object* part, float delay) {
+  Show(part, true);
+  SetScale(part, 0);
+  return ScaleTo(tw, part, 1, 0.5f, engine::Ease::OutBack).setDelay(delay);
+}
+
+engine::Tween DropIn(engine::TweenSystem& tw, engine::Object* part, float duration) {
+  Show(part, true);
+  SetScale(part, 10);
+  return ScaleTo(tw, part, 1, duration, engine::Ease::OutExpo);
+}
+
 void GrowAndFadeIn(Popup& popup, engine::Object* content, float grow, engine::Ease ease, float fade,
                    float fadeDelay) {
   auto& tw = Tweens(popup);

@@ -34,6 +34,12 @@ engine::Tween ScaleTo(engine::TweenSystem& tw, engine::Object* part, float to, f
 // An alpha tween of the part's canvas group (or graphic); an empty tween when it has neither.
 engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha, float duration);
 
+// Shows the part and grows it from nothing to its size in 0.5 s (out-back), from `delay` on.
+engine::Tween PopIn(engine::TweenSystem& tw, engine::Object* part, float delay = 0);
+// Shows the part at ten times its size and shrinks it to its size over `duration` (out-expo): a title that
+// drops in.
+engine::Tween DropIn(engine::TweenSystem& tw, engine::Object* part, float duration);
+
 // The opening of a popup with a content panel: the content grows from nothing over `grow` seconds with
 // `ease` and fades in over `fade` seconds from `fadeDelay` on, while the popup itself fades in over `fade`.
 void GrowAndFadeIn(Popup& popup, engine::Object* content, float grow, engine::Ease ease, float fade,

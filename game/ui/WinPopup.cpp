@@ -9,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/analytics/GameAnalytics.h"
-#include "game/audio/SoundController.h"
-#include "game/core/Events.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjTag.h"
@@ -24,6 +22,7 @@
 #include "game/ui/PremiumPopup.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/UnlockPremiumPopup.h"
+#include "game/ui/WinBeats.h"
 
 namespace Kaveli::Quarn {
 
@@ -35,10 +34,6 @@ namespace {
 
 engine::Object* ObjectOf(engine::Component* c) {
   return c ? c->objectPtr() : nullptr;
-}
-
-void PlaySound(engine::Asset<engine::AudioClip> SoundController::*clip) {
-  if (auto* sound = SoundController::instance) sound->PlaySfxIsExist(sound->*clip, 1.3f);
 }
 
 }  // namespace
@@ -99,11 +94,7 @@ void WinPopup::onDisable() {
 // ---- opening ----
 
 void WinPopup::OnOpen() {
-  Popup::OnOpen();
-  if (Menu* menu = Menu::instance.get()) {
-    menu->FadeInPanel(0.5f);
-    menu->HideAllUI();
-  }
+  WinBeats::OpenOverGame(*this);
   if (auto* gm = GameManager::instance.get()) gm->isFailRestartLevel = false;
 
   isEnibleClick = false;
@@ -113,12 +104,7 @@ void WinPopup::OnOpen() {
   fx::SetAlpha(goGift.get(), 0);
   if (auto* bar = imageslideGift.get()) bar->fillAmount = 0;
   fx::Show(ObjectOf(imageItemFly.get()), false);
-
-  auto& tw = fx::Tweens(*this);
-  fx::SetAlpha(&object(), 0);
-  fx::SetScale(&object(), 0.75f);
-  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
-  fx::FadeTo(tw, &object(), 1, 0.25f);
+  WinBeats::BounceIn(*this);
 
   for (engine::Object* part : {fireWork.get(), gobtnRestart.get(), gobtnHome.get(), gobtnNext.get(),
                                gobtnPremium.get(), ObjectOf(txtNextDrovak.get()), ObjectOf(calander.get())})
@@ -151,10 +137,7 @@ void WinPopup::OnOpen() {
   TaskUtil::Schedule(
       *this, [this] { fx::Show(fireWork.get(), true); }, 1);
 
-  fx::Show(GameOverText.get(), true);
-  fx::SetScale(GameOverText.get(), 10);
-  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
-  PlaySound(&SoundController::StageSuccess);
+  WinBeats::DropTitle(*this, GameOverText.get());
   fx::Show(ParentContinue.get(), false);
 
   TaskUtil::Schedule(
@@ -169,10 +152,7 @@ void WinPopup::ShowCalendarOrPortrait() {
     PlayAnimCalendar(CALENDAR_ANIM_PREFIX + std::to_string(daysLeft), 2.5f);
     return;
   }
-  engine::Object* avatar = ObjectOf(AvatarImage.get());
-  fx::Show(avatar, true);
-  fx::SetScale(avatar, 0);
-  fx::ScaleTo(fx::Tweens(*this), avatar, 1, 0.5f, Ease::OutBack);
+  fx::PopIn(fx::Tweens(*this), ObjectOf(AvatarImage.get()));
   const size_t k = static_cast<size_t>(blocks);
   if (k >= 1 && k - 1 < ListAvatar.size()) fx::SetSpriteNative(AvatarImage.get(), ListAvatar[k - 1]);
   TaskUtil::Schedule(
@@ -220,18 +200,7 @@ void WinPopup::PlayAnimCalendar(const std::string& normalAnim, float timedelay) 
 
 // 2 s: the result panel.
 void WinPopup::ShowContinuePanel() {
-  fx::Show(GameOverText.get(), false);
-  auto& tw = fx::Tweens(*this);
-  fx::Show(ParentContinue.get(), true);
-  fx::SetAlpha(ParentContinue.get(), 0);
-  fx::FadeTo(tw, ParentContinue.get(), 1, 0.25f);
-  PlaySound(&SoundController::LevelSuccess);
-
-  if (Menu* menu = Menu::instance.get()) {
-    menu->SetCoinMode(CoinMode::DisplayOnly);
-    fx::SetScale(menu->Coin.get(), 0);
-    fx::ScaleTo(tw, menu->Coin.get(), 1, 0.5f, Ease::OutBack);
-  }
+  WinBeats::ShowResultPanel(*this, GameOverText.get(), ParentContinue.get());
 
   TaskUtil::Schedule(
       *this, [this] { OfferRatingAndPremium(); }, 1);
@@ -280,9 +249,7 @@ void WinPopup::ShowUIBase() {
         auto& tw = fx::Tweens(*this);
         float delay = 0;
         for (engine::Object* button : {gobtnHome.get(), gobtnNext.get(), gobtnRestart.get()}) {
-          fx::Show(button, true);
-          fx::SetScale(button, 0);
-          fx::ScaleTo(tw, button, 1, 0.5f, Ease::OutBack).setDelay(delay);
+          fx::PopIn(tw, button, delay);
           delay += 0.25f;
         }
         SetUpPremiumButton();
@@ -319,29 +286,7 @@ void WinPopup::SetUpPremiumButton() {
 // ---- the stage-success display between two stages ----
 
 void WinPopup::OnOpenSuccess(int32_t id) {
-  Popup::OnOpen();
-  if (Menu* menu = Menu::instance.get()) {
-    menu->FadeInPanel(0.5f);
-    menu->HideAllUI();
-  }
-  auto& tw = fx::Tweens(*this);
-  fx::SetAlpha(&object(), 0);
-  fx::SetScale(&object(), 0.75f);
-  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
-  fx::FadeTo(tw, &object(), 1, 0.25f);
-  fx::Show(ParentContinue.get(), false);
-  fx::Show(GameOverText.get(), true);
-  fx::SetScale(GameOverText.get(), 10);
-  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
-  PlaySound(&SoundController::StageSuccess);
-  TaskUtil::Schedule(
-      *this,
-      [this, id] {
-        // The fade panel stays as it is: the stage flow decides what comes next.
-        Popup::OnClose();
-        Signals::Get<StartNextStageEvent>().Dispatch(id);
-      },
-      2);
+  WinBeats::ShowStageSuccess(*this, GameOverText.get(), ParentContinue.get(), id);
 }
 
 // ---- closing and the buttons ----
@@ -352,18 +297,7 @@ void WinPopup::OnClose() {
 
 void WinPopup::Close() {
   isShow = false;
-  engine::Handle<WinPopup> self(this);
-  engine::Tween fade = fx::FadeTo(fx::Tweens(*this), &object(), 0, 0.01f);
-  auto finish = [self] {
-    WinPopup* popup = self.get();
-    if (!popup) return;
-    if (Menu* menu = Menu::instance.get()) menu->FadeOutPanel();
-    popup->Popup::OnClose();
-  };
-  if (fade)
-    fade.onComplete(finish);
-  else
-    finish();
+  WinBeats::Close(*this);
 }
 
 void WinPopup::OnHomeButtonClick() {

@@ -7,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/analytics/GameAnalytics.h"
-#include "game/audio/SoundController.h"
-#include "game/core/Events.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjTag.h"
@@ -19,18 +17,14 @@
 #include "game/ui/PopupFx.h"
 #include "game/ui/PremiumDots.h"
 #include "game/ui/PremiumPopup.h"
+#include "game/ui/WinBeats.h"
 
 namespace Kaveli::Quarn {
 
 using Analytics::GameAnalytics;
-using engine::Ease;
 namespace fx = PopupFx;
 
 namespace {
-
-void PlaySound(engine::Asset<engine::AudioClip> SoundController::*clip) {
-  if (auto* sound = SoundController::instance) sound->PlaySfxIsExist(sound->*clip, 1.3f);
-}
 
 Ads::AAdManager& Ads() {
   return Ads::AdManagerFactory::GetAdManager();
@@ -92,19 +86,10 @@ void WinPremiumPopup::onDisable() {
 // ---- opening ----
 
 void WinPremiumPopup::OnOpen() {
-  Popup::OnOpen();
-  if (Menu* menu = Menu::instance.get()) {
-    menu->FadeInPanel(0.5f);
-    menu->HideAllUI();
-  }
+  WinBeats::OpenOverGame(*this);
   if (auto* gm = GameManager::instance.get()) gm->isFailRestartLevel = false;
   isEnibleClick = false;
-
-  auto& tw = fx::Tweens(*this);
-  fx::SetAlpha(&object(), 0);
-  fx::SetScale(&object(), 0.75f);
-  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
-  fx::FadeTo(tw, &object(), 1, 0.25f);
+  WinBeats::BounceIn(*this);
 
   for (engine::Object* part :
        {fireWork.get(), gobtnRestart.get(), gobtnHome.get(), gobtnNext.get(), gobtnFinish.get()})
@@ -134,10 +119,7 @@ void WinPremiumPopup::OnOpen() {
   TaskUtil::Schedule(
       *this, [this] { fx::Show(fireWork.get(), true); }, 1);
 
-  fx::Show(GameOverText.get(), true);
-  fx::SetScale(GameOverText.get(), 10);
-  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
-  PlaySound(&SoundController::StageSuccess);
+  WinBeats::DropTitle(*this, GameOverText.get());
   fx::Show(ParentContinue.get(), false);
 
   TaskUtil::Schedule(
@@ -164,18 +146,7 @@ bool WinPremiumPopup::IsStoryFinished() const {
 
 // 2 s: the result panel.
 void WinPremiumPopup::ShowResultPanel() {
-  fx::Show(GameOverText.get(), false);
-  auto& tw = fx::Tweens(*this);
-  fx::Show(ParentContinue.get(), true);
-  fx::SetAlpha(ParentContinue.get(), 0);
-  fx::FadeTo(tw, ParentContinue.get(), 1, 0.25f);
-  PlaySound(&SoundController::LevelSuccess);
-
-  if (Menu* menu = Menu::instance.get()) {
-    menu->SetCoinMode(CoinMode::DisplayOnly);
-    fx::SetScale(menu->Coin.get(), 0);
-    fx::ScaleTo(tw, menu->Coin.get(), 1, 0.5f, Ease::OutBack);
-  }
+  WinBeats::ShowResultPanel(*this, GameOverText.get(), ParentContinue.get());
 
   TaskUtil::Schedule(
       *this, [this] { ShowButtons(); }, 2.5f);
@@ -200,11 +171,7 @@ void WinPremiumPopup::ShowResultPanel() {
 // 4.5 s: Home, Next or Finish, Restart.
 void WinPremiumPopup::ShowButtons() {
   auto& tw = fx::Tweens(*this);
-  auto popIn = [&tw](engine::Object* button, float delay) {
-    fx::Show(button, true);
-    fx::SetScale(button, 0);
-    fx::ScaleTo(tw, button, 1, 0.5f, Ease::OutBack).setDelay(delay);
-  };
+  auto popIn = [&tw](engine::Object* button, float delay) { fx::PopIn(tw, button, delay); };
   popIn(gobtnHome.get(), 0);
   if (IsStoryFinished()) {
     fx::Show(gobtnNext.get(), false);
@@ -220,28 +187,7 @@ void WinPremiumPopup::ShowButtons() {
 // ---- the stage-success display between two stages ----
 
 void WinPremiumPopup::OnOpenSuccess(int32_t id) {
-  Popup::OnOpen();
-  if (Menu* menu = Menu::instance.get()) {
-    menu->FadeInPanel(0.5f);
-    menu->HideAllUI();
-  }
-  auto& tw = fx::Tweens(*this);
-  fx::SetAlpha(&object(), 0);
-  fx::SetScale(&object(), 0.75f);
-  fx::ScaleTo(tw, &object(), 1, 0.25f, Ease::OutBack);
-  fx::FadeTo(tw, &object(), 1, 0.25f);
-  fx::Show(ParentContinue.get(), false);
-  fx::Show(GameOverText.get(), true);
-  fx::SetScale(GameOverText.get(), 10);
-  fx::ScaleTo(tw, GameOverText.get(), 1, 0.5f, Ease::OutExpo);
-  PlaySound(&SoundController::StageSuccess);
-  TaskUtil::Schedule(
-      *this,
-      [this, id] {
-        Popup::OnClose();
-        Signals::Get<StartNextStageEvent>().Dispatch(id);
-      },
-      2);
+  WinBeats::ShowStageSuccess(*this, GameOverText.get(), ParentContinue.get(), id);
 }
 
 // ---- closing and the buttons ----
@@ -252,18 +198,7 @@ void WinPremiumPopup::OnClose() {
 
 void WinPremiumPopup::Close(bool) {
   isShow = false;
-  engine::Handle<WinPremiumPopup> self(this);
-  auto finish = [self] {
-    WinPremiumPopup* popup = self.get();
-    if (!popup) return;
-    if (Menu* menu = Menu::instance.get()) menu->FadeOutPanel();
-    popup->Popup::OnClose();
-  };
-  engine::Tween fade = fx::FadeTo(fx::Tweens(*this), &object(), 0, 0.01f);
-  if (fade)
-    fade.onComplete(finish);
-  else
-    finish();
+  WinBeats::Close(*this);
 }
 
 void WinPremiumPopup::GoToStories() {
