@@ -1,8 +1,5 @@
 #include "game/ui/WinPopup.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/anim/SkeletonComponents.h"
 #include "engine/tween/DrawableTweens.h"
 #include "engine/ui/Image.h"
@@ -116,15 +113,7 @@ void WinPopup::OnOpen() {
   blocks = static_cast<float>((level.id + 1) / 10);
   ShowCalendarOrPortrait();
 
-  isClickX2Ads = false;
-  fx::Show(gobtnX2Coin.get(), true);
-  if (Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) {
-    fx::SetInteractable(gobtnX2Coin.get(), true);
-    StartX2Pulse(1.1f);
-  } else {
-    fx::SetInteractable(gobtnX2Coin.get(), false);
-  }
-  fx::Show(bannerCoin.get(), true);
+  Multiplier().Offer();
 
   TaskUtil::Schedule(
       *this,
@@ -344,13 +333,8 @@ void WinPopup::OnNextLevelButtonClick() {
 
 // ---- the coin multiplier ----
 
-void WinPopup::StartX2Pulse(float peak) {
-  // One pulse at a time: a pulse left from an earlier opening would fight this one over the scale.
-  if (tweener) {
-    tweener.kill();
-    fx::SetScale(gobtnX2Coin.get(), 1);
-  }
-  tweener = fx::Pulse(fx::Tweens(*this), gobtnX2Coin.get(), peak);
+CoinMultiplier WinPopup::Multiplier() {
+  return {*this, gobtnX2Coin.get(), bannerCoin.get(), isClickX2Ads, tweener};
 }
 
 void WinPopup::OnX2CoinButtonClick() {
@@ -366,33 +350,16 @@ void WinPopup::HandleClicked() {
 void WinPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
   const GameConfig& config = GameConfigManager::Current();
   // The video pays the multiplied bonus less the level's coins, which the popup pays anyway.
-  const int64_t bonus = int64_t{config.coinVideoAdsOnWin} * config.numberWatchVideoX - config.coinWinLevel;
-  const auto change = static_cast<int32_t>(
-      std::clamp<int64_t>(bonus, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  auto* gm = GameManager::instance.get();
-  if (gm) gm->HandleUserCoinChanged(CoinChangeType::Earning, change);
-  fx::Show(bannerCoin.get(), false);
-  isClickX2Ads = true;
-  fx::SetInteractable(gobtnX2Coin.get(), false);
-  if (tweener) tweener.kill();
-  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_ADS);
-  const int levelId = gm ? gm->GetLevelId() : 1;
-  GameAnalytics::LogWatchAds(levelId, Ads::AAdManager::VIEW_ADS_TO_X2_COIN);
-  GameAnalytics::SendRewaredAdViewToAttribution(levelId);
+  Multiplier().Pay(int64_t{config.coinVideoAdsOnWin} * config.numberWatchVideoX - config.coinWinLevel,
+                   GameAnalytics::SUCCESS_ADS);
 }
 
 void WinPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
-  if (isClickX2Ads || !Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) return;
-  fx::SetInteractable(gobtnX2Coin.get(), true);
-  StartX2Pulse(1.05f);
+  Multiplier().OnVideoReady();
 }
 
 void WinPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
-  isClickX2Ads = false;
-  if (tweener) tweener.kill();
-  if (!Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) return;
-  fx::SetInteractable(gobtnX2Coin.get(), true);
-  StartX2Pulse(1.05f);
+  Multiplier().OnVideoFailed();
 }
 
 // ---- a won decor item flies to Home ----

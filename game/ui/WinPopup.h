@@ -26,6 +26,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/AAdManager.h"
 #include "game/play/Level.h"
+#include "game/ui/CoinMultiplier.h"
 #include "game/ui/Popup.h"
 
 namespace engine {
@@ -116,7 +117,7 @@ class WinPopup : public Popup {
   void GiftEnding();
   void OnGiftFlownOff();
   void SetUpPremiumButton();
-  void StartX2Pulse(float peak);
+  CoinMultiplier Multiplier();
   bool AllowsClicks() const { return isEnibleClick; }
 
   float blocks = 0;         // (level.id + 1) div 10, the portrait index of a tenth level

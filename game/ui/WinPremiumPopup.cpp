@@ -1,8 +1,5 @@
 #include "game/ui/WinPremiumPopup.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
@@ -97,16 +94,8 @@ void WinPremiumPopup::OnOpen() {
   if (auto* label = txtNumberWatchVideoX.get())
     label->setText("X" + std::to_string(GameConfigManager::Current().numberWatchVideoX));
 
-  isClickWatchADs = false;
   isShow = true;
-  fx::Show(gobtnX2Coin.get(), true);
-  if (Ads().IsRewardedVideoAvailable()) {
-    fx::SetInteractable(gobtnX2Coin.get(), true);
-    StartX2Pulse(1.1f);
-  } else {
-    fx::SetInteractable(gobtnX2Coin.get(), false);
-  }
-  fx::Show(bannerCoin.get(), true);
+  Multiplier().Offer();
 
   TaskUtil::Schedule(
       *this,
@@ -256,13 +245,8 @@ bool WinPremiumPopup::LoadPremium(PremiumObj& premiumObj) {
 
 // ---- the coin multiplier ----
 
-void WinPremiumPopup::StartX2Pulse(float peak) {
-  // One pulse at a time: a pulse left from an earlier opening would fight this one over the scale.
-  if (tweener) {
-    tweener.kill();
-    fx::SetScale(gobtnX2Coin.get(), 1);
-  }
-  tweener = fx::Pulse(fx::Tweens(*this), gobtnX2Coin.get(), peak);
+CoinMultiplier WinPremiumPopup::Multiplier() {
+  return {*this, gobtnX2Coin.get(), bannerCoin.get(), isClickWatchADs, tweener};
 }
 
 void WinPremiumPopup::OnX2CoinButtonClick() {
@@ -278,33 +262,16 @@ void WinPremiumPopup::HandleClicked() {
 void WinPremiumPopup::OnRewardAdsToX2Coin(const Ads::AAdManager&, const Ads::AdPlacement&) {
   const GameConfig& config = GameConfigManager::Current();
   // The video pays the multiplied coins less the premium coins, which the popup pays anyway.
-  const int64_t bonus = int64_t{config.coinPremium} * (int64_t{config.numberWatchVideoX} - 1);
-  const auto change = static_cast<int32_t>(
-      std::clamp<int64_t>(bonus, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  auto* gm = GameManager::instance.get();
-  if (gm) gm->HandleUserCoinChanged(CoinChangeType::Earning, change);
-  isClickWatchADs = true;
-  fx::Show(bannerCoin.get(), false);
-  fx::SetInteractable(gobtnX2Coin.get(), false);
-  if (tweener) tweener.kill();
-  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_PREMIUM_ADS);
-  const int levelId = gm ? gm->GetLevelId() : 1;
-  GameAnalytics::LogWatchAds(levelId, Ads::AAdManager::VIEW_ADS_TO_X2_COIN);
-  GameAnalytics::SendRewaredAdViewToAttribution(levelId);
+  Multiplier().Pay(int64_t{config.coinPremium} * (int64_t{config.numberWatchVideoX} - 1),
+                   GameAnalytics::SUCCESS_PREMIUM_ADS);
 }
 
 void WinPremiumPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
-  if (isClickWatchADs || !Ads().IsRewardedVideoAvailable()) return;
-  fx::SetInteractable(gobtnX2Coin.get(), true);
-  StartX2Pulse(1.05f);
+  Multiplier().OnVideoReady();
 }
 
 void WinPremiumPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
-  isClickWatchADs = false;
-  if (tweener) tweener.kill();
-  if (!Ads().IsRewardedVideoAvailable()) return;
-  fx::SetInteractable(gobtnX2Coin.get(), true);
-  StartX2Pulse(1.05f);
+  Multiplier().OnVideoFailed();
 }
 
 }  // namespace Kaveli::Quarn

@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/AAdManager.h"
 #include "game/core/SavedRecords.h"
+#include "game/ui/CoinMultiplier.h"
 #include "game/ui/Popup.h"
 
 namespace engine::ui {
@@ -90,7 +91,7 @@ class WinPremiumPopup : public Popup {
   void ShowResultPanel();
   void ShowButtons();
   void GoToStories();
-  void StartX2Pulse(float peak);
+  CoinMultiplier Multiplier();
   PremiumObj* SavedStory() const;
   bool CanStart(const PremiumObj& story) const;
 
