@@ -9,6 +9,7 @@
 #include "game/core/TaskUtil.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
+#include "game/ui/VideoOffer.h"
 #include "game/ui/WinPopup.h"
 
 namespace Kaveli::Quarn {
@@ -78,9 +79,7 @@ void GiftPopup::OpenCommon(bool normalForm) {
   }
 
   auto& tw = fx::Tweens(*this);
-  fx::ScaleTo(tw, TextTitle.get(), 1, 0.5f);
-  fx::FadeTo(tw, TextTitle.get(), 1, 0.5f);
-  fx::Show(TextTitle.get(), true);
+  fx::Reveal(tw, TextTitle.get(), 0.5f);
 
   // A choice the saved room does not have leaves the picture as it was.
   if (GiftedChoice() && ImageGift) {
@@ -104,35 +103,10 @@ void GiftPopup::OnOpen() {
       [this] {
         auto& tw = fx::Tweens(*this);
         if (ImageGift) ImageGift->object().setActive(true);
-        for (engine::Object* part : {buttonVideoAds.get(), txtBelowTips.get()}) {
-          fx::ScaleTo(tw, part, 1, 0.5f);
-          fx::FadeTo(tw, part, 1, 0.5f);
-          fx::Show(part, true);
-        }
+        for (engine::Object* part : {buttonVideoAds.get(), txtBelowTips.get()}) fx::Reveal(tw, part, 0.5f);
       },
       0.5f);
-  TaskUtil::Schedule(
-      *this,
-      [this] {
-        if (isClickReward || !Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) {
-          fx::SetInteractable(buttonVideoAds.get(), false);
-          return;
-        }
-        fx::SetInteractable(buttonVideoAds.get(), true);
-        // One pulse at a time: one left from an earlier opening would fight this one over the scale.
-        if (tweener) tweener.kill();
-        tweener = fx::Pulse(fx::Tweens(*this), buttonVideoAds.get(), 1.3f);
-      },
-      1);
-  TaskUtil::Schedule(
-      *this,
-      [this] {
-        auto& tw = fx::Tweens(*this);
-        fx::ScaleTo(tw, buttonLoseIt.get(), 1, 0.25f);
-        fx::FadeTo(tw, buttonLoseIt.get(), 1, 0.25f);
-        fx::Show(buttonLoseIt.get(), true);
-      },
-      4.5f);
+  VideoOffer::Schedule(*this, buttonVideoAds, buttonLoseIt, isClickReward, tweener, 1.3f);
 }
 
 void GiftPopup::OnOpenTutorialGift() {
@@ -199,14 +173,11 @@ void GiftPopup::OnButtonClickGetIt() {
 }
 
 void GiftPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
-  if (Menu* menu = Menu::instance.get()) menu->FadeInPanel(1);
-  TaskUtil::Schedule(
-      *this, [this] { OnClose(); }, 0.15f);
+  VideoOffer::OnVideoFailed(*this);
 }
 
 void GiftPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
-  fx::SetInteractable(buttonVideoAds.get(),
-                      !isClickReward && Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable());
+  VideoOffer::OnVideoReady(buttonVideoAds.get(), isClickReward);
 }
 
 void registerGiftComponents(engine::Registry& registry) {

@@ -49,6 +49,12 @@ engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha,
   return {};
 }
 
+void Reveal(engine::TweenSystem& tw, engine::Object* part, float duration) {
+  ScaleTo(tw, part, 1, duration);
+  FadeTo(tw, part, 1, duration);
+  Show(part, true);
+}
+
 engine::Tween PopIn(engine::TweenSystem& tw, engine::Object* part, float delay) {
   Show(part, true);
   SetScale(part, 0);

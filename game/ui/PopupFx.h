@@ -34,6 +34,8 @@ engine::Tween ScaleTo(engine::TweenSystem& tw, engine::Object* part, float to, f
 // An alpha tween of the part's canvas group (or graphic); an empty tween when it has neither.
 engine::Tween FadeTo(engine::TweenSystem& tw, engine::Object* part, float alpha, float duration);
 
+// Brings the part to its size and full alpha over `duration`, and shows it.
+void Reveal(engine::TweenSystem& tw, engine::Object* part, float duration);
 // Shows the part and grows it from nothing to its size in 0.5 s (out-back), from `delay` on.
 engine::Tween PopIn(engine::TweenSystem& tw, engine::Object* part, float delay = 0);
 // Shows the part at ten times its size and shrinks it to its size over `duration` (out-expo): a title that

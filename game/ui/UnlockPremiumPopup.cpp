@@ -9,6 +9,7 @@
 #include "game/play/GamePlayController.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
+#include "game/ui/VideoOffer.h"
 #include "game/ui/WinPopup.h"
 
 namespace Kaveli::Quarn {
@@ -79,36 +80,8 @@ void UnlockPremiumPopup::OnOpen() {
   fx::Show(unlockGo.get(), true);
 
   TaskUtil::Schedule(
-      *this,
-      [this] {
-        auto& tw = fx::Tweens(*this);
-        fx::ScaleTo(tw, buttonAdsPlay.get(), 1, 0.5f);
-        fx::FadeTo(tw, buttonAdsPlay.get(), 1, 0.5f);
-        fx::Show(buttonAdsPlay.get(), true);
-      },
-      0.5f);
-  TaskUtil::Schedule(
-      *this,
-      [this] {
-        if (isClickReward || !Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable()) {
-          fx::SetInteractable(buttonAdsPlay.get(), false);
-          return;
-        }
-        fx::SetInteractable(buttonAdsPlay.get(), true);
-        // One pulse at a time: one left from an earlier showing would fight this one over the scale.
-        if (tweener) tweener.kill();
-        tweener = fx::Pulse(fx::Tweens(*this), buttonAdsPlay.get(), 1.1f);
-      },
-      1);
-  TaskUtil::Schedule(
-      *this,
-      [this] {
-        auto& tw = fx::Tweens(*this);
-        fx::ScaleTo(tw, buttonLoseIt.get(), 1, 0.25f);
-        fx::FadeTo(tw, buttonLoseIt.get(), 1, 0.25f);
-        fx::Show(buttonLoseIt.get(), true);
-      },
-      4.5f);
+      *this, [this] { fx::Reveal(fx::Tweens(*this), buttonAdsPlay.get(), 0.5f); }, 0.5f);
+  VideoOffer::Schedule(*this, buttonAdsPlay, buttonLoseIt, isClickReward, tweener, 1.1f);
 }
 
 void UnlockPremiumPopup::OnClose() {
@@ -138,14 +111,11 @@ void UnlockPremiumPopup::OnRewardAdsPlayPremium(const Ads::AAdManager&, const Ad
 }
 
 void UnlockPremiumPopup::OnRewardedShowFail(const Ads::AAdManager&, const Ads::EventArgs&) {
-  if (Menu* menu = Menu::instance.get()) menu->FadeInPanel(1);
-  TaskUtil::Schedule(
-      *this, [this] { OnClose(); }, 0.15f);
+  VideoOffer::OnVideoFailed(*this);
 }
 
 void UnlockPremiumPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
-  fx::SetInteractable(buttonAdsPlay.get(),
-                      !isClickReward && Ads::AdManagerFactory::GetAdManager().IsRewardedVideoAvailable());
+  VideoOffer::OnVideoReady(buttonAdsPlay.get(), isClickReward);
 }
 
 void UnlockPremiumPopup::PlayPremium() {
