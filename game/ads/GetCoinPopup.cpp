@@ -3,25 +3,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
-#include "game/analytics/GameAnalytics.h"
-#include "game/core/GameConfig.h"
+#include "game/ads/VideoCoins.h"
 #include "game/core/GameManager.h"
 #include "game/core/TaskUtil.h"
 #include "game/ui/PopupFx.h"
 
 namespace Kaveli::Quarn {
 
-using Analytics::GameAnalytics;
 namespace fx = PopupFx;
 
 namespace {
 Ads::AAdManager& ads() {
   return Ads::AdManagerFactory::GetAdManager();
-}
-
-void ShowAmount(engine::ui::Text* text) {
-  const auto* config = GameConfigManager::Instance();
-  if (text && config) text->setText("+" + std::to_string(config->GameConfig().counVideoAdsOnGetMore));
 }
 }  // namespace
 
@@ -50,7 +43,7 @@ void GetCoinPopup::OnOpen() {
   ads().RewardedAdShowFailed.AddListener<&GetCoinPopup::OnRewardedShowFail>(this);
   fx::SetInteractable(buttonGetit.get(), ads().IsRewardedVideoAvailable());
 
-  ShowAmount(txtAmount.get());
+  VideoCoins::ShowAmount(txtAmount.get());
 
   fx::GrowAndFadeIn(*this, ContentGO.get(), 0.25f, engine::Ease::OutBack, 0.125f, 0);
   if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = SORTING_ORDER;
@@ -71,14 +64,8 @@ void GetCoinPopup::HandleClicked() {
 }
 
 void GetCoinPopup::OnRewardAdsToGetMoney(const Ads::AAdManager&, const Ads::AdPlacement&) {
-  GameManager* gm = GameManager::instance.get();
-  const auto* config = GameConfigManager::Instance();
-  if (!gm || !config) return;
-  gm->HandleUserCoinChanged(CoinChangeType::Earning, config->GameConfig().counVideoAdsOnGetMore);
+  if (!VideoCoins::Pay()) return;
   isclickAds = true;
-  GameAnalytics::LogWatchAds(gm->levelDataNormal.Current + 1, Ads::AAdManager::VIEW_ADS_FOR_MONEY);
-  GameAnalytics::SendRewardedTotalToAttribution(GameAnalytics::AF_AD_TYPE_VALUE_REWARDED);
-  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_ADS);
   fx::SetInteractable(buttonGetit.get(), false);
   TaskUtil::Schedule(
       *this, [this] { OnClose(); }, CLOSE_AFTER_REWARD);

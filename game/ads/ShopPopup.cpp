@@ -4,25 +4,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManagerFactory.h"
-#include "game/analytics/GameAnalytics.h"
-#include "game/core/GameConfig.h"
+#include "game/ads/VideoCoins.h"
 #include "game/core/GameManager.h"
 #include "game/ui/Menu.h"
 #include "game/ui/PopupFx.h"
 
 namespace Kaveli::Quarn {
 
-using Analytics::GameAnalytics;
 namespace fx = PopupFx;
 
 namespace {
 Ads::AAdManager& ads() {
   return Ads::AdManagerFactory::GetAdManager();
-}
-
-void ShowAmount(engine::ui::Text* text) {
-  const auto* config = GameConfigManager::Instance();
-  if (text && config) text->setText("+" + std::to_string(config->GameConfig().counVideoAdsOnGetMore));
 }
 }  // namespace
 
@@ -47,7 +40,7 @@ void ShopPopup::OnOpen() {
   ads().RewardedAdReady.AddListener<&ShopPopup::OnRewardedAdsReady>(this);
   if (Menu* menu = Menu::instance.get()) menu->SetCoinMode(CoinMode::DisplayOnly);
 
-  ShowAmount(txtAmount.get());
+  VideoCoins::ShowAmount(txtAmount.get());
 
   fx::GrowAndFadeIn(*this, ContentGO.get(), 0.5f, engine::Ease::OutExpo, 0.25f, 0.25f);
   if (auto* canvas = object().getComponent<engine::ui::Canvas>()) canvas->sortingOrder = SORTING_ORDER;
@@ -67,13 +60,7 @@ void ShopPopup::OnButtonGetCoinClick() {
 }
 
 void ShopPopup::OnRewardAdsToGetMoney(const Ads::AAdManager&, const Ads::AdPlacement&) {
-  GameManager* gm = GameManager::instance.get();
-  const auto* config = GameConfigManager::Instance();
-  if (!gm || !config) return;
-  gm->HandleUserCoinChanged(CoinChangeType::Earning, config->GameConfig().counVideoAdsOnGetMore);
-  GameAnalytics::LogWatchAds(gm->GetLevelId(), Ads::AAdManager::VIEW_ADS_FOR_MONEY);
-  GameAnalytics::SendRewardedTotalToAttribution(GameAnalytics::AF_AD_TYPE_VALUE_REWARDED);
-  GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_ADS);
+  VideoCoins::Pay();
 }
 
 void ShopPopup::OnRewardedAdsReady(const Ads::AAdManager&, const Ads::EventArgs&) {
