@@ -261,9 +261,12 @@ def room():
     shelf = [rect(820, 560, 220, 18, 6, fill="#b9784a"), rect(840, 500, 60, 60, 12, fill="#e07a4a"),
              ellipse(870, 486, 36, 26, fill="#7cc47a"), rect(930, 510, 40, 50, 6, fill="#46b3ff"),
              rect(976, 500, 36, 60, 6, fill="#ff9cc4")]
-    clock = [circle(926, 860, 86, fill="#c98a5a"), circle(926, 860, 70, fill="#fffdf8"),
-             path("M926 860 V812 M926 860 L960 880", stroke="#8a5230", stroke_width=10, stroke_linecap="round"),
-             circle(926, 860, 8, fill="#8a5230")]
+    # The clock hangs high on the right wall, so that a picture of the room's decor fits under it, above Mia.
+    cx, cy = 960, 750
+    clock = [circle(cx, cy, 86, fill="#c98a5a"), circle(cx, cy, 70, fill="#fffdf8"),
+             path(f"M{cx} {cy} V{cy - 48} M{cx} {cy} L{cx + 34} {cy + 20}", stroke="#8a5230", stroke_width=10,
+                  stroke_linecap="round"),
+             circle(cx, cy, 8, fill="#8a5230")]
     return [rect(0, 0, W, floor_y, fill=wall), stripes(160, floor_y, "#ffdcb9"),
             rect(0, 0, W, 150, fill="#f7d6b0"), rect(0, 146, W, 14, fill="#f2c89c"),
             *window(360, 560, 360, 500, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyr",

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Catalogues.h"
 #include "game/core/Events.h"
+#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/SectionSettings.h"
 #include "game/play/GamePlayController.h"
@@ -78,7 +79,7 @@ class PremiumStoriesTest : public ::testing::Test {
   GameManager* gm = nullptr;
 };
 
-TEST_F(PremiumStoriesTest, ThirteenStoriesFillThreePagesOfSix) {
+TEST_F(PremiumStoriesTest, ThirteenStoriesFillFullPagesAndALastPartOne) {
   for (int i = 0; i < 13; ++i) {
     PremiumDataConfig& c = catalogueEntry(i);
     c = PremiumDataConfig{};
@@ -88,24 +89,31 @@ TEST_F(PremiumStoriesTest, ThirteenStoriesFillThreePagesOfSix) {
     c.ListIdLevel = {1, 2, 3};
   }
   boot();
+  // The shipped page size (three, a row of cards), whatever it is, must split 13 stories unevenly.
+  const int perPage = GameConfigManager::Current().premiumPerChapter;
+  ASSERT_TRUE(perPage >= 2 && perPage <= 12) << perPage;
+  const size_t per = static_cast<size_t>(perPage);
+  const size_t pages = (13 + per - 1) / per;
   openStories();
   PremiumPopup& stories = *menu->premiumPopup;
-  ASSERT_EQ(stories.itemGroups.size(), 3u);
-  EXPECT_EQ(stories.itemGroups[0]->childCount(), 6u);
-  EXPECT_EQ(stories.itemGroups[1]->childCount(), 6u);
-  EXPECT_EQ(stories.itemGroups[2]->childCount(), 1u);
+  ASSERT_EQ(stories.itemGroups.size(), pages);
+  for (size_t p = 0; p + 1 < pages; ++p) EXPECT_EQ(stories.itemGroups[p]->childCount(), per) << "page " << p;
+  EXPECT_EQ(stories.itemGroups[pages - 1]->childCount(), 13 - per * (pages - 1));
   // In catalogue order, each card named by its story and standing for the saved record itself.
-  EXPECT_EQ(stories.itemGroups[1]->child(0)->name(), "Story 7");
-  EXPECT_EQ(stories.itemGroups[2]->child(0)->name(), "Story 13");
-  EXPECT_EQ(card(2, 0)->premiumObj, &gm->premium.ListPremium[12]);
-  EXPECT_EQ(card(2, 0)->textProgress->text, "Story 13");
+  EXPECT_EQ(stories.itemGroups[1]->child(0)->name(), "Story " + std::to_string(per + 1));
+  EXPECT_EQ(stories.itemGroups[pages - 1]->child(stories.itemGroups[pages - 1]->childCount() - 1)->name(),
+            "Story 13");
+  ItemPremium* last = card(pages - 1, stories.itemGroups[pages - 1]->childCount() - 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->premiumObj, &gm->premium.ListPremium[12]);
+  EXPECT_EQ(last->textProgress->text, "Story 13");
 
   // A second opening makes the pages afresh, not on top of the first ones.
   stories.OnClose();
   seconds(0.5);
   openStories();
   seconds(0.1);
-  EXPECT_EQ(stories.scrollSnap->pageCount(), 3);
+  EXPECT_EQ(stories.scrollSnap->pageCount(), static_cast<int>(pages));
 }
 
 TEST_F(PremiumStoriesTest, ACardShowsAStarPerLevelUpToTheNextOne) {
