@@ -174,9 +174,12 @@ bool SdlPainter::copyQuad(const DrawList& list, SDL_Texture* tex, const Sprite& 
 }
 
 void SdlPainter::evict() {
-  auto sweep = [this](auto& map) {
+  // A picture keeps its texture through 30 s unseen: a character's blink or an idle action every few seconds
+  // must not upload its pictures again each time. Texts go after 2 s: a rolling counter makes a new one each
+  // frame.
+  auto sweep = [this](auto& map, uint64_t unseen) {
     for (auto it = map.begin(); it != map.end();) {
-      if (paints_ - it->second.used > 120) {
+      if (paints_ - it->second.used > unseen) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = map.erase(it);
       } else {
@@ -184,8 +187,8 @@ void SdlPainter::evict() {
       }
     }
   };
-  sweep(sprites_);
-  sweep(texts_);
+  sweep(sprites_, 1800);
+  sweep(texts_, 120);
 }
 
 void SdlPainter::addPieces(std::string_view text, const ui::TextRun& run, float scale, bool bold,

@@ -30,6 +30,11 @@ class SdlPainter : public Painter {
   // Paints the list (it does not present).
   void paint(const DrawList& list, int width, int height) override;
 
+  // Textures held for pictures and for pieces of text (how long an unseen one is kept is the painter's own
+  // rule).
+  size_t pictureTextures() const { return sprites_.size(); }
+  size_t textTextures() const { return texts_.size(); }
+
  private:
   struct Cached {
     SDL_Texture* texture = nullptr;
