@@ -35,11 +35,10 @@ void FlyViewManager::onDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
+// The coins fly into the number they pulse on, and fly under the menu's interface root.
 void FlyViewManager::ShowEarnedCoins(int32_t amount) {
-  if (auto* menu = Menu::instance.get()) {
-    SetTargetTran(menu->CoinText ? &menu->CoinText->object() : nullptr);
-    FlyObjParent(&menu->object());
-  }
+  SetTargetTran(StoreSth() ? &StoreSth()->object() : nullptr);
+  if (auto* menu = Menu::instance.get()) FlyObjParent(&menu->object());
   CollectInCenter(amount, ObjectFlyType::Coin, {});
 }
 

@@ -9,13 +9,26 @@ expect active Menu.UIMenu
 expect field Menu.isPlayingAnimShow true
 wait 0.3
 call Menu OnPlayButtonClick
+call Menu OnLevelButtonClick
+call Menu OnOpenShopPopupClick
+call Menu OnSettingButtonClick
+call Menu OnPremiumButtonClick
+call Menu OnRoomPopupButtonClick
 expect field GameManager.currentState 0
 expect active Menu.UIMenu
+expect inactive LevelPopup
+expect inactive ShopPopup
+expect inactive SettingPopup
+expect inactive PremiumPopup
+expect inactive RoomPopup
 call Menu OnSoundButtonClick
 expect key SoundEnable 0
 call Menu OnMusicButtonClick
 expect key MusicEnable 0
-wait 0.5
+# Still blocked just before the settings button has grown in, free just after.
+wait 0.4
+expect field Menu.isPlayingAnimShow true
+wait 0.1
 expect field Menu.isPlayingAnimShow false
 expect text Menu.CoinText "150"
 # A gain of 30 rolls the number to the new balance in half a second.

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/anim/SkeletonComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,25 @@ TEST_F(RoomTest, IdleActionsFollowTheDecor) {
   EXPECT_EQ(actions(300), (std::set<int32_t>{1, 2, 3, 4, 5}));
   gm->room.roomObjects = {slot(3, 1), slot(6, 2)};
   EXPECT_EQ(actions(300), (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
+}
+
+// Each of the six idle actions the room may pick puts the character into an animation of its own.
+TEST_F(RoomTest, EachIdleActionPlaysItsOwnAnimationOnTheCharacter) {
+  ASSERT_GE(room->lstEvent.size(), 6u);
+  engine::Object* character = room->characterGO.get();
+  ASSERT_NE(character, nullptr);
+  auto* skeleton = character->getComponentInChildren<engine::SkeletonAnimation>(true);
+  ASSERT_NE(skeleton, nullptr);
+  std::set<std::string> played;
+  for (size_t i = 0; i < 6; ++i) {
+    room->lstEvent[i].invoke();
+    run.engine().frames(2);
+    const engine::TrackEntry* entry = skeleton->state()->current(0);
+    ASSERT_NE(entry, nullptr) << "action " << i;
+    EXPECT_TRUE(entry->loop) << "action " << i;
+    played.insert(std::string(entry->name()));
+  }
+  EXPECT_EQ(played.size(), 6u) << "six different animations";
 }
 
 TEST_F(RoomTest, TheCharacterFadesOnlyWhenItsActionChanges) {

@@ -19,6 +19,8 @@
 #include "game/core/SectionSettings.h"
 #include "game/play/ChooseStagePopup.h"
 #include "game/room/RoomMainController.h"
+#include "game/ui/BaseButton.h"
+#include "game/ui/CommingSoonPopup.h"
 #include "game/ui/IntroductionPopup.h"
 #include "game/ui/Menu.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -125,6 +127,37 @@ TEST_F(MenuTest, TheCounterRollsToTheBalanceInHalfASecond) {
   EXPECT_EQ(shownCoins(), 130);
 }
 
+// Play starts the current level; past the last level there is a template for, the last won one again.
+TEST(MenuPlayButton, StartsTheCurrentLevelOrReplaysTheLastWonOne) {
+  struct Case {
+    int32_t current, lastWin;
+    const char* shown;  // the level on screen afterwards
+    int32_t currentAfter;
+  };
+  for (const Case& c : {Case{3, 2, "Level4", 3}, Case{45, 6, "Level7", 6}}) {
+    SCOPED_TRACE(c.shown);
+    quarn_test::TempDir dir;
+    quarn_test::GameRun r(quarn_test::shippedContent(), dir.path());
+    r.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
+    ASSERT_NE(r.boot(), nullptr);
+    r.engine().frames(60);  // past the entrance
+    Menu* m = Menu::instance.get();
+    GameManager* g = GameManager::instance.get();
+    g->levelDataNormal.Current = c.current;
+    g->levelDataNormal.LastWin = c.lastWin;
+    m->OnPlayButtonClick();
+    r.engine().frames(2);
+    engine::Object* parent = r.engine().scene().find("/GamePlay/LevelParent");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(parent->childCount(), 1u);
+    EXPECT_EQ(parent->child(0)->name(), c.shown);
+    EXPECT_EQ(g->levelDataNormal.Current, c.currentAfter);
+    EXPECT_EQ(g->currentState, GameState::GamePlay);
+    EXPECT_TRUE(m->UIGamePlay->activeSelf());
+    EXPECT_FALSE(m->commingSoonPopup->IsOpening());
+  }
+}
+
 TEST_F(MenuTest, ScreenShapeChoosesTheScalerSideAndTheLogo) {
   struct Case {
     int w, h;
@@ -189,6 +222,15 @@ TEST_F(MenuTest, ThePremiumDotWaitsForLevelFive) {
   EXPECT_TRUE(menu->GoNotifiPremium->activeSelf());
   Signals::Get<ShowNotifiPremiumAvalibleEvent>().Dispatch(false);
   EXPECT_FALSE(menu->GoNotifiPremium->activeSelf());
+
+  // At start some story was incomplete; opening the stories from home puts the dot out.
+  EXPECT_TRUE(menu->IsShowNotifiPremium);
+  Signals::Get<ShowNotifiPremiumAvalibleEvent>().Dispatch(true);
+  ASSERT_TRUE(menu->GoNotifiPremium->activeSelf());
+  seconds(1);  // past the entrance
+  menu->OnPremiumButtonClick();
+  EXPECT_FALSE(menu->IsShowNotifiPremium);
+  EXPECT_FALSE(menu->GoNotifiPremium->activeSelf());
 }
 
 TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
@@ -201,6 +243,12 @@ TEST_F(MenuTest, TheRoomDotLightsForAnAffordableUnlockedCoinChoice) {
   EXPECT_FALSE(menu->CheckNotifiRoom());
   gm->userData.Coin = 150;
   EXPECT_TRUE(menu->CheckNotifiRoom());
+  menu->OnShowMain();  // the home view lights the room button's dot
+  EXPECT_TRUE(menu->GoNotifiRoom->activeSelf());
+  gm->userData.Coin = 149;
+  menu->OnShowMain();
+  EXPECT_FALSE(menu->GoNotifiRoom->activeSelf());
+  gm->userData.Coin = 150;
   for (auto& slot : gm->room.roomObjects)
     for (auto& v : slot.ListValue)
       if (v.typePriceRoom == TypePriceRoom::Coin) v.isActive = true;  // all owned already
@@ -292,8 +340,11 @@ TEST_F(StageBuildingTest, TheReloadButtonShowsAnEditedLevelAtOnce) {
   ASSERT_NE(parent->find("Level1"), nullptr);
 
   replaceIn("LevelNormal/Level1.json", "\"name\": \"Level1\"", "\"name\": \"Level1Edited\"");
-  menu->ReloadLevel();
-  run.engine().frames(2);
+  // The designer taps the button: its bounce ends, then the level on screen is read again from disk.
+  auto* button = menu->reloadLevelBtn->getComponent<BaseButton>();
+  ASSERT_NE(button, nullptr);
+  button->ButtonClick();
+  run.engine().frames(10);
   EXPECT_NE(parent->find("Level1Edited"), nullptr);
   EXPECT_EQ(parent->find("Level1"), nullptr);
   EXPECT_EQ(parent->childCount(), 1u);
