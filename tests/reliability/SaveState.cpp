@@ -91,7 +91,7 @@ void checkPremium(const Premium& premium, std::vector<std::string>& faults) {
 
 // Every line written since the last check is one whole JSON object, except that a kill may have torn the
 // last one.
-void checkReportLog(const fs::path& file, LogMarks& marks, std::vector<std::string>& faults) {
+void checkReportLog(const fs::path& file, bool live, LogMarks& marks, std::vector<std::string>& faults) {
   LogMarks::Mark& mark = marks.logs[file.filename().string()];
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
@@ -106,6 +106,12 @@ void checkReportLog(const fs::path& file, LogMarks& marks, std::vector<std::stri
   bool first = true;
   while (at < text.size()) {
     const size_t end = text.find('\n', at);
+    if (end == std::string::npos && live) {
+      // Still being written (a reader can see part of a write that crosses a page).
+      if (!first) mark.endedTorn = false;
+      mark.checkedUpTo = at;
+      return;
+    }
     if (end == std::string::npos) {
       // The last line has no end: torn by the kill. The next run ends it before writing.
       ++marks.tornLines;
@@ -140,12 +146,13 @@ bool isOneWayFlag(const std::string& key) {
          key.rfind(SectionSettings::PREFIX_UNLOCK_PREMIUM, 0) == 0;
 }
 
-// The lines the game logged since the last read.
-void readErrorLog(const fs::path& file, LogMarks& marks, std::vector<std::string>& lines) {
+// The lines the game logged since the last read (beside a running game: the lines it has ended).
+void readErrorLog(const fs::path& file, bool live, LogMarks& marks, std::vector<std::string>& lines) {
   LogMarks::Mark& mark = marks.logs[file.filename().string()];
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
-  const std::string text = readFile(file);
+  std::string text = readFile(file);
+  if (live) text.erase(text.find_last_of('\n') + 1);  // npos + 1 == 0: nothing ended yet
   if (text.size() < mark.checkedUpTo) mark.checkedUpTo = 0;
   std::stringstream in(text.substr(mark.checkedUpTo));
   for (std::string line; std::getline(in, line);)
@@ -212,8 +219,8 @@ SaveState readSaveState(const fs::path& dataDir, const ReadOptions& options, Log
     std::ifstream in(dataDir / "device_id");
     std::getline(in, s.deviceId);
   }
-  for (const char* log : kReportLogs) checkReportLog(dataDir / log, marks, s.faults);
-  readErrorLog(dataDir / "error.log", marks, s.errorLines);
+  for (const char* log : kReportLogs) checkReportLog(dataDir / log, options.live, marks, s.faults);
+  readErrorLog(dataDir / "error.log", options.live, marks, s.errorLines);
   return s;
 }
 

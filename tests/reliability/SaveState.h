@@ -44,6 +44,9 @@ struct ReadOptions {
   // for the next run to open (the last connection to close would tidy up its write-ahead log). Empty: read
   // the save in place, as the save tool does beside a running game.
   std::filesystem::path copyTo;
+  // The game is still running and may be writing a log line at this moment: a last line without its end is
+  // left to be read whole the next time, never taken for a line torn by a kill.
+  bool live = false;
 };
 
 // Opens the save in `dataDir` and reads it. `marks` carries the logs' checked lengths from one call to the

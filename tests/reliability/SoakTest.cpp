@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     if (!std::regex_search(*line, m, ended)) continue;
     const int level = std::stoi(m[1]);
     rss[level] = residentKiB(game.pid());
-    SaveState now = readSaveState(data, {rules.levelCount, {}}, marks);
+    SaveState now = readSaveState(data, {rules.levelCount, {}, /*live=*/true}, marks);
     for (const auto& f : now.faults) faults.push_back("at level " + std::to_string(level) + ": " + f);
     if (haveFirst)
       for (const auto& f : withoutCoins(prev, now))

@@ -189,6 +189,25 @@ TEST_F(SaveFolder, OnlyTheLastReportLineMayBeTorn) {
   EXPECT_NE(f[0].find("attribution.jsonl has a torn or broken line at byte 0"), std::string::npos) << f[0];
 }
 
+// The soak reads the logs beside the running game, which may be half way through writing a line (a reader
+// can see part of a write that crosses a page): that line is read once it is whole, never taken as torn.
+TEST_F(SaveFolder, BesideARunningGameAHalfWrittenLineIsReadOnceWhole) {
+  LogMarks marks;
+  auto live = [&] { return readSaveState(data(), {40, {}, /*live=*/true}, marks); };
+  append("analytics.jsonl", "{\"collection\":true}\n{\"user_property\":\"PlayTime\",\"va");
+  append("error.log", "Rewarded video is not loaded.\nERR");
+  SaveState s = live();
+  EXPECT_EQ(s.faults, std::vector<std::string>{});
+  EXPECT_EQ(s.errorLines, std::vector<std::string>{"Rewarded video is not loaded."});
+  EXPECT_EQ(marks.tornLines, 0);
+
+  append("analytics.jsonl", "lue\":\"3962\"}\n");
+  append("error.log", "OR: Saving 'Data' failed\n");
+  s = live();
+  EXPECT_EQ(s.faults, std::vector<std::string>{});
+  EXPECT_EQ(s.errorLines, std::vector<std::string>{"ERROR: Saving 'Data' failed"});
+}
+
 TEST_F(SaveFolder, ADamagedSaveIsAFaultAndIsLeftAsItWas) {
   std::ofstream(data() / "save.db", std::ios::binary) << std::string(8192, 'x');
   LogMarks marks;
