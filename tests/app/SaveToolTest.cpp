@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
@@ -77,9 +81,22 @@ TEST(SaveTool, RefusesAnImportItCannotStoreAndLeavesTheSaveAlone) {
     EXPECT_EQ(r.status, 1) << text.substr(0, 60);
     EXPECT_NE(r.output.find(why), std::string::npos) << r.output.substr(0, 300);
   }
+  // Files refused before a byte is read: a pipe would wait for a writer for ever, a huge file would be read
+  // whole into memory.
+  const std::string pipe = files / "pipe.json", huge = files / "huge.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::ofstream(huge).put('{');
+  std::filesystem::resize_file(huge, (64u << 20) + 1);  // sparse: no disk taken
+  const std::pair<std::string, std::string> refused[] = {{pipe, "cannot read"},
+                                                         {files.str(), "cannot read"},
+                                                         {huge, "over 64 MiB"},
+                                                         {files / "absent.json", ""}};
+  for (const auto& [file, why] : refused) {
+    const Outcome r = save(dir, {"import", file});
+    EXPECT_EQ(r.status, 1) << file;
+    EXPECT_NE(r.output.find(why), std::string::npos) << r.output;
+  }
   EXPECT_EQ(save(dir, {"list"}).output, "Coin = 5\n");
-  EXPECT_EQ(save(dir, {"get", "Coin"}).output, "5\n");
-  EXPECT_EQ(save(dir, {"import", files / "absent.json"}).status, 1);
 }
 
 // A kill part-way through an import (here the file size limit stops the process while it writes) leaves the
