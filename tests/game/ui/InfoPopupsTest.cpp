@@ -10,6 +10,7 @@
 #include "game/ui/CommingSoonPopup.h"
 #include "game/ui/IntroductionPopup.h"
 #include "game/ui/Menu.h"
+#include "game/ui/TutorialController.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -146,6 +147,45 @@ TEST_F(InfoPopupsTest, ComingSoonReplaysItsEntranceAndClosesThroughItsFade) {
   soon->OnOpen();
   seconds(0.5);
   EXPECT_TRUE(soon->IsOpening());
+}
+
+TEST_F(InfoPopupsTest, TutorialPagesGrowInTheHandComesLastAndAClosedTutorialFadesInAgain) {
+  boot();
+  TutorialController* tut = menu->tutorialController.get();
+  ASSERT_NE(tut, nullptr);
+  auto alpha = [](engine::Object* o) { return o->getComponent<engine::ui::CanvasGroup>()->alpha; };
+  tut->OnOpen();
+  EXPECT_TRUE(tut->IsOpening());
+  EXPECT_TRUE(tut->goContent->activeSelf());
+  EXPECT_FALSE(tut->goContent2->activeSelf());
+  EXPECT_FLOAT_EQ(tut->goContent->transform().localScale().x, 0);
+  EXPECT_TRUE(tut->goBoxTalk->activeSelf());
+  seconds(0.9);
+  EXPECT_FALSE(tut->goHand->activeSelf()) << "the hand waits for the speech box";
+  EXPECT_FLOAT_EQ(tut->goContent->transform().localScale().x, 1);
+  seconds(0.15);
+  EXPECT_TRUE(tut->goHand->activeSelf());
+  EXPECT_FLOAT_EQ(alpha(tut->goBoxTalk.get()), 1);
+
+  tut->OnOpen2();
+  EXPECT_FALSE(tut->goContent->activeSelf());
+  EXPECT_TRUE(tut->goContent2->activeSelf());
+  seconds(0.8);
+  EXPECT_FLOAT_EQ(tut->goContent2->transform().localScale().x, 1);
+
+  tut->OnClose();
+  EXPECT_FALSE(tut->IsOpening()) << "hidden at once";
+  seconds(0.6);
+  // The closing moves ran while it was hidden: the next opening fades in from nothing, at the smaller size.
+  EXPECT_FLOAT_EQ(tut->object().transform().localScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(alpha(&tut->object()), 0);
+  tut->OnOpen();
+  seconds(0.25);
+  EXPECT_GT(alpha(&tut->object()), 0.2f);
+  EXPECT_LT(alpha(&tut->object()), 0.9f);
+  seconds(0.3);
+  EXPECT_FLOAT_EQ(alpha(&tut->object()), 1);
+  EXPECT_FLOAT_EQ(tut->object().transform().localScale().x, 0.8f);
 }
 
 }  // namespace

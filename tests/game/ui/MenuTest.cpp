@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
 #include "game/core/Catalogues.h"
 #include "game/core/Events.h"
 #include "game/core/GameManager.h"
@@ -54,6 +55,9 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
   boot();
+  ASSERT_TRUE(SoundController::instance && SoundController::instance->bgSoundSource);
+  auto musicVolume = [] { return SoundController::instance->bgSoundSource->volume; };
+  EXPECT_FLOAT_EQ(musicVolume(), 1.3f);  // louder at home
   EXPECT_TRUE(menu->UIMenu->activeSelf());
   EXPECT_FALSE(menu->UIGamePlay->activeSelf());
   EXPECT_TRUE(menu->Coin->activeSelf());
@@ -66,11 +70,15 @@ TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
   EXPECT_TRUE(menu->ParentLevel->activeSelf());
   EXPECT_FALSE(menu->Coin->activeSelf());
   EXPECT_FALSE(menu->tweenerButtonStart.active());
+  EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
 
+  menu->OnShowMain();
+  EXPECT_FLOAT_EQ(musicVolume(), 1.3f);
   menu->OnShowRoom();
   EXPECT_FALSE(menu->UIMenu->activeSelf());
   EXPECT_FALSE(menu->UIGamePlay->activeSelf());
   EXPECT_TRUE(menu->Coin->activeSelf());
+  EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
 
   menu->HideAllUI();
   EXPECT_FALSE(menu->Coin->activeSelf());
