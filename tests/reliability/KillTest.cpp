@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tests/reliability/Child.h"
+#include "tests/reliability/Harness.h"
 #include "tests/reliability/SaveRules.h"
 #include "tests/reliability/SaveState.h"
 
@@ -33,35 +34,25 @@ using std::chrono::milliseconds;
 
 namespace {
 
-struct Settings {
-  std::string quarn, content, work;
+struct Settings : HarnessOptions {
   int kills = 100;
-  uint64_t seed = 1;
   int longestRunMs = 1200;
   int freshEvery = 0;  // a new player (an empty data folder) every this many kills; 0: one player throughout
 };
 
 bool parse(int argc, char** argv, Settings& s) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--quarn")
-      s.quarn = v;
-    else if (a == "--content")
-      s.content = v;
-    else if (a == "--work")
-      s.work = v;
-    else if (a == "--kills")
+  const bool read = parseOptions(argc, argv, s, [&s](const std::string& a, const std::string& v) {
+    if (a == "--kills")
       s.kills = std::stoi(v);
-    else if (a == "--seed")
-      s.seed = std::stoull(v);
     else if (a == "--longest-run-ms")
       s.longestRunMs = std::stoi(v);
     else if (a == "--fresh-every")
       s.freshEvery = std::stoi(v);
     else
       return false;
-  }
-  return argc % 2 == 1 && !s.quarn.empty() && !s.content.empty() && !s.work.empty() && s.kills > 0;
+    return true;
+  });
+  return read && s.kills > 0;
 }
 
 // A line of autoplay's account that marks a change the game saves at once.
@@ -70,11 +61,6 @@ bool savesSomething(const std::string& line) {
          line.find(" failed (") != std::string::npos ||
          line.find("pressed the room's choice") != std::string::npos ||
          line.find("take the gift") != std::string::npos;
-}
-
-void printTail(const std::vector<std::string>& lines, size_t count) {
-  for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-    std::cout << "    | " << lines[i] << "\n";
 }
 
 }  // namespace
@@ -88,17 +74,12 @@ int main(int argc, char** argv) {
   }
   CoinRules rules;
   std::string error;
-  if (!CoinRules::fromContent(s.content, rules, error)) {
+  fs::path data;
+  if (!prepareWork(s, rules, data, error)) {
     std::cerr << "kill_test: " << error << "\n";
     return 2;
   }
-  const fs::path work = s.work, data = work / "data";
-  fs::remove_all(work);
-  fs::create_directories(data);
-  // A copy of the program: a build during a long run must not pull it from under the runs.
-  const fs::path program = work / "quarn";
-  fs::copy_file(s.quarn, program);
-  s.quarn = program.string();
+  const fs::path work = s.work;
   std::mt19937_64 rng(s.seed);
   LogMarks marks;
   SaveState prev;
@@ -112,7 +93,7 @@ int main(int argc, char** argv) {
               << data << "):\n";
     for (const auto& f : faults) std::cout << "  " << f << "\n";
     std::cout << "  the run's last lines:\n";
-    printTail(lines, 25);
+    printTail(std::cout, lines, 25);
     std::cout << "  to see it again: kill_test --seed " << s.seed
               << " (kills are timed, so it may take a few)\n";
     return 1;
@@ -187,12 +168,7 @@ int main(int argc, char** argv) {
     SaveState next = readSaveState(data, {rules.levelCount, work / "check"}, marks);
     std::vector<std::string> faults = next.faults;
     for (const auto& f : compareStates(prev, next, seen, rules)) faults.push_back(f);
-    for (const auto& l : next.errorLines) {
-      if (l.rfind("ERROR", 0) == 0)
-        faults.push_back("the game logged: " + l);
-      else
-        ++notes[l];
-    }
+    sortErrorLines(next.errorLines, faults, notes);
     if (!faults.empty()) return fail(kill, runSeed, faults, lines);
     prev = std::move(next);
     if (kill % 50 == 0 || kill == s.kills)

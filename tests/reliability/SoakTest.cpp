@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/reliability/Child.h"
+#include "tests/reliability/Harness.h"
 #include "tests/reliability/SaveRules.h"
 #include "tests/reliability/SaveState.h"
 
@@ -31,32 +32,22 @@ using std::chrono::milliseconds;
 
 namespace {
 
-struct Settings {
-  std::string quarn, content, work;
+struct Settings : HarnessOptions {
   int levels = 200;
-  uint64_t seed = 1;
   long growthKiB = 8192;
 };
 
 bool parse(int argc, char** argv, Settings& s) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--quarn")
-      s.quarn = v;
-    else if (a == "--content")
-      s.content = v;
-    else if (a == "--work")
-      s.work = v;
-    else if (a == "--levels")
+  const bool read = parseOptions(argc, argv, s, [&s](const std::string& a, const std::string& v) {
+    if (a == "--levels")
       s.levels = std::stoi(v);
-    else if (a == "--seed")
-      s.seed = std::stoull(v);
     else if (a == "--growth-kib")
       s.growthKiB = std::stol(v);
     else
       return false;
-  }
-  return argc % 2 == 1 && !s.quarn.empty() && !s.content.empty() && !s.work.empty() && s.levels > 0;
+    return true;
+  });
+  return read && s.levels > 0;
 }
 
 // Progress and ownership only: the coins are judged at the end, once the run has stopped writing.
@@ -76,17 +67,12 @@ int main(int argc, char** argv) {
   }
   CoinRules rules;
   std::string error;
-  if (!CoinRules::fromContent(s.content, rules, error)) {
+  fs::path data;
+  if (!prepareWork(s, rules, data, error)) {
     std::cerr << "soak_test: " << error << "\n";
     return 2;
   }
-  const fs::path work = s.work, data = work / "data";
-  fs::remove_all(work);
-  fs::create_directories(data);
-  // A copy of the program: a build during a long run must not pull it from under the runs.
-  const fs::path program = work / "quarn";
-  fs::copy_file(s.quarn, program);
-  s.quarn = program.string();
+  const fs::path work = s.work;
 
   // The sanitizers stop the run at their first report; leaks are reported when it ends.
   Child game(s.quarn,
@@ -137,12 +123,7 @@ int main(int argc, char** argv) {
   SaveState start;  // the run began on an empty folder
   for (const auto& f : compareStates(start, last, seen, rules)) faults.push_back("over the run: " + f);
   std::map<std::string, int> notes;
-  for (const auto& l : last.errorLines) {
-    if (l.rfind("ERROR", 0) == 0)
-      faults.push_back("the game logged: " + l);
-    else
-      ++notes[l];
-  }
+  sortErrorLines(last.errorLines, faults, notes);
   for (const auto& [line, count] : notes)
     std::cout << "soak_test: the game logged " << count << "x: " << line << "\n";
 
@@ -201,8 +182,7 @@ int main(int argc, char** argv) {
     std::cout << "soak_test: FAULTS (seed " << s.seed << ", data folder " << data << "):\n";
     for (const auto& f : faults) std::cout << "  " << f << "\n";
     std::cout << "  the run's last lines:\n";
-    for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
-      std::cout << "    | " << lines[i] << "\n";
+    printTail(std::cout, lines, 40);
     return 1;
   }
   std::cout << "soak_test: no sanitizer report, the invariants held\n";
