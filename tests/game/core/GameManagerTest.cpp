@@ -33,13 +33,6 @@ T readRecord(GameRun& run, const char* key) {
   return record;
 }
 
-RoomData& roomCatalogue(engine::Object& prototype) {
-  return *prototype.find("GameManager/RoomData")->getComponent<RoomData>();
-}
-PremiumData& premiumCatalogue(engine::Object& prototype) {
-  return *prototype.find("GameManager/PremiumData")->getComponent<PremiumData>();
-}
-
 class GameManagerTest : public ::testing::Test {
  protected:
   quarn_test::TempDir data;
@@ -101,15 +94,14 @@ TEST_F(GameManagerTest, FirstRunWritesTheFourRecordsAndTheNextRunReconcilesThem)
   {
     // An update of the game: one more decor slot, the first story two levels longer, the second cut to two.
     GameRun run(quarn_test::shippedContent(), data.path());
-    engine::Object& proto = run.prototype();
     RoomObjectConfig added;
     added.IdObj = 77;
     added.roomValueConfigs.resize(2);
     added.roomValueConfigs[0].IdValue = 0;
     added.roomValueConfigs[0].typePriceRoom = TypePriceRoom::Default;
     added.roomValueConfigs[1].IdValue = 1;
-    roomCatalogue(proto).roomObjectConfigs.push_back(added);
-    auto& stories = premiumCatalogue(proto).ListDataConfig;
+    run.roomCatalogue().roomObjectConfigs.push_back(added);
+    auto& stories = run.premiumCatalogue().ListDataConfig;
     stories[0].ListIdLevel.push_back(901);
     stories[0].ListIdLevel.push_back(902);
     stories[1].ListIdLevel.resize(2);

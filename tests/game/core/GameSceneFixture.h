@@ -20,6 +20,7 @@
 #include "game/Boot.h"
 #include "game/ads/AdManagerFactory.h"
 #include "game/analytics/GameAnalytics.h"
+#include "game/core/Catalogues.h"
 #include "game/core/SectionSettings.h"
 #include "tests/support/TempDir.h"
 
@@ -52,6 +53,13 @@ class GameRun {
   // The main scene's prototype, to change before boot (a different catalogue, say).
   engine::Object& prototype() {
     return const_cast<engine::Object&>(engine_.resources().loadTemplate(Kaveli::Quarn::MAIN_SCENE));
+  }
+  // Its decor and premium-story catalogues, to change before boot.
+  Kaveli::Quarn::RoomData& roomCatalogue() {
+    return *prototype().find("GameManager/RoomData")->getComponent<Kaveli::Quarn::RoomData>();
+  }
+  Kaveli::Quarn::PremiumData& premiumCatalogue() {
+    return *prototype().find("GameManager/PremiumData")->getComponent<Kaveli::Quarn::PremiumData>();
   }
   engine::Object* boot() {
     root_ = Kaveli::Quarn::bootMainScene(engine_);

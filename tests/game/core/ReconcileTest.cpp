@@ -5,18 +5,14 @@
 
 #include "engine/store/RecordJson.h"
 #include "game/core/Reconcile.h"
+#include "tests/game/core/RoomChoice.h"
 
 namespace {
 
 using namespace Kaveli::Quarn;
 using T = TypePriceRoom;
 
-RoomValueConfig choice(int id, T type) {
-  RoomValueConfig k;
-  k.IdValue = id;
-  k.typePriceRoom = type;
-  return k;
-}
+using quarn_test::choice;
 RoomObjectConfig slot(int id, std::vector<RoomValueConfig> choices) {
   RoomObjectConfig c;
   c.IdObj = id;

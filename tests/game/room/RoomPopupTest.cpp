@@ -9,26 +9,20 @@
 #include "game/room/RoomPopup.h"
 #include "game/ui/Menu.h"
 #include "tests/game/core/GameSceneFixture.h"
+#include "tests/game/core/RoomChoice.h"
 
 namespace {
 
 using namespace Kaveli::Quarn;
 
-RoomValueConfig choice(int id, TypePriceRoom type, int unlock, int price = 0) {
-  RoomValueConfig k;
-  k.IdValue = id;
-  k.typePriceRoom = type;
-  k.LevelUnlock = unlock;
-  k.Price = price;
-  return k;
-}
+using quarn_test::choice;
 
 // The real main scene over a one-slot catalogue with a choice of every kind: free, coins and video, each
 // within reach (level 1) and locked (level 9), and a coin choice with the tutorial's id.
 class RoomPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& catalogue = *run_.prototype().find("GameManager/RoomData")->getComponent<RoomData>();
+    auto& catalogue = run_.roomCatalogue();
     using T = TypePriceRoom;
     catalogue.roomObjectConfigs = {
         {1,

@@ -9,19 +9,14 @@
 #include "game/ui/Menu.h"
 #include "game/ui/WinPopup.h"
 #include "tests/game/core/GameSceneFixture.h"
+#include "tests/game/core/RoomChoice.h"
 
 namespace {
 
 using namespace Kaveli::Quarn;
 using Pair = std::pair<int32_t, int32_t>;
 
-RoomValueConfig choice(int id, TypePriceRoom type, int unlock) {
-  RoomValueConfig k;
-  k.IdValue = id;
-  k.typePriceRoom = type;
-  k.LevelUnlock = unlock;
-  return k;
-}
+using quarn_test::choice;
 
 // The real main scene over a decor catalogue made for the gift rules: level 4 unlocks, in slot 1, an owned
 // video choice, a coin choice and a second video choice; in slot 2 only a free choice; in slot 5 a coin
@@ -29,7 +24,7 @@ RoomValueConfig choice(int id, TypePriceRoom type, int unlock) {
 class GiftChoiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& catalogue = *run_.prototype().find("GameManager/RoomData")->getComponent<RoomData>();
+    auto& catalogue = run_.roomCatalogue();
     using T = TypePriceRoom;
     catalogue.roomObjectConfigs = {
         {1,

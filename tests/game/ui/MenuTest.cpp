@@ -187,8 +187,8 @@ TEST_F(MenuTest, ScreenShapeChoosesTheScalerSideAndTheLogo) {
 }
 
 // Three premium stories unlocking at levels 5, 10 and 15.
-void threeStories(engine::Object& prototype) {
-  auto* catalogue = prototype.find("GameManager/PremiumData")->getComponent<PremiumData>();
+void threeStories(quarn_test::GameRun& run) {
+  PremiumData* catalogue = &run.premiumCatalogue();
   catalogue->ListDataConfig.resize(3);
   const char* names[] = {"Starlight Bakery", "Second", "Third"};
   for (int i = 0; i < 3; ++i) {
@@ -200,7 +200,7 @@ void threeStories(engine::Object& prototype) {
 }
 
 TEST_F(MenuTest, ThePremiumButtonShowsTheLastReachedStory) {
-  threeStories(run.prototype());
+  threeStories(run);
   boot();
   auto* click = menu->ButtonPremiumGO->getComponent<engine::ui::Button>();
   gm->levelDataNormal.LastWin = 9;  // 9 >= 10 - 1: the second story is reached

@@ -56,7 +56,7 @@ class PremiumStoriesTest : public ::testing::Test {
   }
   void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
   PremiumDataConfig& catalogueEntry(int index) {
-    auto* catalogue = run.prototype().find("GameManager/PremiumData")->getComponent<PremiumData>();
+    PremiumData* catalogue = &run.premiumCatalogue();
     if (catalogue->ListDataConfig.size() <= static_cast<size_t>(index))
       catalogue->ListDataConfig.resize(static_cast<size_t>(index) + 1);
     return catalogue->ListDataConfig[static_cast<size_t>(index)];
@@ -175,7 +175,7 @@ TEST_F(PremiumStoriesTest, ACardStartsItsStorysCurrentLevel) {
     // A run of its own per case: the store and the catalogue are read at start.
     quarn_test::TempDir caseData;
     quarn_test::GameRun caseRun{quarn_test::shippedContent(), caseData.path()};
-    auto* catalogue = caseRun.prototype().find("GameManager/PremiumData")->getComponent<PremiumData>();
+    PremiumData* catalogue = &caseRun.premiumCatalogue();
     catalogue->ListDataConfig.resize(1);
     catalogue->ListDataConfig[0].ListIdLevel = {1, 2, 3, 2};
     caseRun.prototype().find("GameManager")->getComponent<GameManager>()->IsTestApp = c.testApp;
