@@ -13,6 +13,7 @@
 #include "game/room/RoomDecorGo.h"
 #include "game/room/RoomMainController.h"
 #include "game/ui/Menu.h"
+#include "tests/game/audio/SoundProbe.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -52,12 +53,7 @@ class RoomTest : public ::testing::Test {
     for (int i = 0; i < draws; ++i) seen.insert(room->ReturnIdAction());
     return seen;
   }
-  int decorSoundsPlaying() const {
-    int n = 0;
-    for (const auto& s : SoundController::instance->EffectSources())
-      if (s && s->isPlaying() && s->clip.path == "Sounds/DecorTransform") ++n;
-    return n;
-  }
+  static int decorSoundsPlaying() { return quarn_test::effectsPlaying("Sounds/DecorTransform"); }
   RoomObject slot(int32_t idObj, int32_t idValue) {
     RoomObject s;
     s.IdObj = idObj;

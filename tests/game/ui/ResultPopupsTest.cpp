@@ -11,6 +11,7 @@
 #include "game/ui/FailPopup.h"
 #include "game/ui/Menu.h"
 #include "game/ui/WinPopup.h"
+#include "tests/game/audio/SoundProbe.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -39,11 +40,7 @@ class ResultPopupsTest : public ::testing::Test {
   }
 
   // Some effect source of the sound controller is playing this clip now.
-  static bool Playing(const std::string& clip) {
-    for (const auto& source : SoundController::instance->EffectSources())
-      if (source && source->isPlaying() && source->clip.path == clip) return true;
-    return false;
-  }
+  static bool Playing(const std::string& clip) { return quarn_test::effectsPlaying(clip) > 0; }
 
   quarn_test::TempDir data;
   quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
