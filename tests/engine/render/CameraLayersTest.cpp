@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/reflect/ReadFields.h"
 #include "tests/engine/ui/UiKit.h"
 
 namespace {
@@ -120,29 +119,20 @@ TEST(CameraLayers, ACanvasBoundToACameraDrawsInItsTurn) {
 TEST(CameraLayers, ContentNamesLayersAndMasks) {
   auto read = [](const char* text) {
     Camera cam;
-    ReadContext ctx("Room.json");
-    ctx.setStrict(true);
-    readRecordFields(&cam, cam.typeInfo(), nlohmann::json::parse(text), ctx, true);
+    quarn_test::readFields(cam, "Room.json", text);
     return cam.cullingMask;
   };
   EXPECT_EQ(read(R"({"cullingMask": [0, 2]})"), LayerMask{0b101});
   EXPECT_EQ(read(R"({"cullingMask": -1})"), LayerMask{});
   EXPECT_EQ(read(R"({"cullingMask": 6})"), LayerMask{6});
   EXPECT_EQ(read(R"({"cullingMask": []})"), LayerMask{0});
-  const std::pair<const char*, const char*> faults[] = {
-      {R"({"cullingMask": [1, 32]})", "Room.json: cullingMask[1]: a layer is a number from 0 to 31"},
-      {R"({"cullingMask": 4294967296})", "Room.json: cullingMask: a layer mask's bits fit 32 bits"},
-      {R"({"cullingMask": "ui"})", "Room.json: cullingMask: expected a list of layers"},
-  };
-  for (const auto& [text, message] : faults) {
-    SCOPED_TRACE(text);
-    try {
-      read(text);
-      ADD_FAILURE() << "read";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
-    }
-  }
+  quarn_test::expectContentFaults(
+      read,
+      {
+          {R"({"cullingMask": [1, 32]})", "Room.json: cullingMask[1]: a layer is a number from 0 to 31"},
+          {R"({"cullingMask": 4294967296})", "Room.json: cullingMask: a layer mask's bits fit 32 bits"},
+          {R"({"cullingMask": "ui"})", "Room.json: cullingMask: expected a list of layers"},
+      });
 }
 
 }  // namespace

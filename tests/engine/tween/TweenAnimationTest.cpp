@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Ui.h"
+#include "tests/engine/reflect/ReadFields.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ struct Scene {
     thing->addComponent<SpriteRenderer>();
     thing->addComponent<ui::RectTransform>();
     auto a = std::make_unique<TweenAnimation>();
-    ReadContext ctx("Thing.json");
-    ctx.setStrict(true);
-    readRecordFields(a.get(), a->typeInfo(), nlohmann::json::parse(fields), ctx, true);
+    quarn_test::readFields(*a, "Thing.json", fields);
     a->duration = 1;
     a->ease = Ease::Linear;
     anim = static_cast<TweenAnimation*>(thing->addComponent(std::move(a)));

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/Camera.h"
+#include "tests/engine/reflect/ReadFields.h"
 #include "tests/engine/ui/UiKit.h"
 
 namespace {
@@ -92,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NineSliceBorder, ReadsOneNumberOrItsSidesAndNamesFaults) {
   auto read = [](const char* text) {
     ui::Image img;
-    ReadContext ctx("Popup.json");
-    ctx.setStrict(true);
-    readRecordFields(&img, img.typeInfo(), nlohmann::json::parse(text), ctx, true);
+    quarn_test::readFields(img, "Popup.json", text);
     return img;
   };
   const ui::Image all = read(R"({"type": "Sliced", "border": 24})");
@@ -102,21 +99,14 @@ TEST(NineSliceBorder, ReadsOneNumberOrItsSidesAndNamesFaults) {
   EXPECT_EQ(all.border, (ui::SliceBorder{24, 24, 24, 24}));
   EXPECT_EQ(read(R"({"border": {"left": 8, "top": 4}})").border, (ui::SliceBorder{8, 0, 0, 4}));
 
-  const std::pair<const char*, const char*> faults[] = {
-      {R"({"border": {"lft": 8}})", "Popup.json: border.lft: unknown side 'lft'"},
-      {R"({"border": -1})", "Popup.json: border: a border cannot be negative"},
-      {R"({"border": [1, 2]})", "Popup.json: border: expected a border"},
-      {R"({"type": "Slicd"})", "Popup.json: type: unknown name 'Slicd' (one of Simple, Filled, Sliced)"},
-  };
-  for (const auto& [text, message] : faults) {
-    SCOPED_TRACE(text);
-    try {
-      read(text);
-      ADD_FAILURE() << "read";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
-    }
-  }
+  quarn_test::expectContentFaults(
+      read,
+      {
+          {R"({"border": {"lft": 8}})", "Popup.json: border.lft: unknown side 'lft'"},
+          {R"({"border": -1})", "Popup.json: border: a border cannot be negative"},
+          {R"({"border": [1, 2]})", "Popup.json: border: expected a border"},
+          {R"({"type": "Slicd"})", "Popup.json: type: unknown name 'Slicd' (one of Simple, Filled, Sliced)"},
+      });
 }
 
 }  // namespace
