@@ -115,17 +115,28 @@ def smoke():
 
 
 def door():
+    """Mr. Bo's front door, the leaf alone: it swings open on its hinge (its left edge) inside Props/Doorway."""
     green, ink = "#6aa87a", "#2e5a3a"
+    return (280, 560), [
+        S(rr(10, 10, 260, 540, 12), green, ink,
+          extra=rect(40, 50, 200, 170, 14, fill=darker(green, 0.12)) + rect(40, 270, 200, 230, 14,
+                                                                            fill=darker(green, 0.12))),
+        S(ellipse_d(140, 126, 34, 34), "#d9f2ff", "#5b86a6", 3, 4),
+        S(ellipse_d(232, 300, 16, 16), "#ffd34d", "#a86a00", 3, 4),
+        S(rr(90, 232, 100, 24, 8), "#ffd34d", "#a86a00", 2, 3, 4),
+        S(rr(30, 530, 220, 30, 12), "#c9824a", "#6e3f1c", 2, 3, 5),
+    ]
+
+
+def doorway():
+    """The frame of Mr. Bo's door and the warm, dim hall of his flat behind it, seen when the door is open."""
+    hall = "#5a3e30"
     return (340, 600), [
         shadow(170, 586, 150, 12),
-        S(rr(10, 10, 320, 580, 18), "#fff1dc", "#9a7a5a"),
-        S(rr(40, 40, 260, 540, 12), green, ink,
-          extra=rect(70, 80, 200, 170, 14, fill=darker(green, 0.12)) + rect(70, 300, 200, 230, 14,
-                                                                            fill=darker(green, 0.12))),
-        S(ellipse_d(170, 156, 34, 34), "#d9f2ff", "#5b86a6", 3, 4),
-        S(ellipse_d(262, 330, 16, 16), "#ffd34d", "#a86a00", 3, 4),
-        S(rr(120, 262, 100, 24, 8), "#ffd34d", "#a86a00", 2, 3, 4),
-        S(rr(60, 560, 220, 30, 12), "#c9824a", "#6e3f1c", 2, 3, 5),
+        S(rr(10, 10, 320, 580, 18), "#fff1dc", "#9a7a5a",
+          extra=rect(40, 40, 260, 540, 12, fill=hall) + rect(40, 40, 260, 120, 12, fill=darker(hall, 0.2))
+          + rect(40, 470, 260, 110, 0, fill=lighter(hall, 0.12)) + ellipse(170, 60, 60, 16, fill="#ffcf4a",
+                                                                           opacity=0.35)),
     ]
 
 
@@ -283,7 +294,7 @@ def moon():
 PROPS = {
     "BoxClosed": box_closed, "BoxOpen": box_open, "BoxCollapsed": box_collapsed, "BoxSmall": box_small,
     "Tape": tape, "Oven": oven, "TrayCookies": tray, "TrayBurnt": lambda: tray(True), "Smoke": smoke,
-    "Door": door, "Drop": drop, "Puddle": puddle, "LightBeam": light_beam, "Sparks": sparks, "Tree": tree,
+    "Door": door, "Doorway": doorway, "Drop": drop, "Puddle": puddle, "LightBeam": light_beam, "Sparks": sparks, "Tree": tree,
     "Ladder": ladder_tall, "Trampoline": trampoline_prop, "CoffeeMachine": coffee_machine,
     "CoffeeSplash": coffee_splash, "CoffeeCup": coffee_cup, "Tray": serving_tray, "SpilledCups": spilled_cups,
     "Dough": dough, "Bread": bread, "BreadBurnt": lambda: bread(True), "Star": gold_star, "Moon": moon,
