@@ -134,6 +134,46 @@ TEST_F(RoomTest, TheCharacterFadesOnlyWhenItsActionChanges) {
   EXPECT_TRUE(room->isInvoking("CallAction"));
 }
 
+TEST_F(RoomTest, TheCameraMakesRoomForThePopupAndComesBack) {
+  engine::Object* camera = room->cameraGO.get();
+  ASSERT_NE(camera, nullptr);
+  auto y = [&] { return camera->transform().position().y; };
+  EXPECT_FLOAT_EQ(y(), 0);
+  room->OnShowUIRoom();
+  run.engine().frames(15);
+  EXPECT_LT(y(), 0);
+  EXPECT_GT(y(), -4);
+  run.engine().frames(17);
+  EXPECT_FLOAT_EQ(y(), -4);
+  room->OnHideUIRoom();
+  run.engine().frames(17);
+  EXPECT_FLOAT_EQ(y(), 0);
+}
+
+TEST_F(RoomTest, TheDecorTutorialStopsTheIdleActionsASecondLater) {
+  auto* tally = room->object().addComponent<Tally>();
+  room->eventFadeCharacter.clear();
+  room->eventFadeCharacter.add(tally, "Hit");
+  auto* skeleton = room->characterGO->getComponentInChildren<engine::SkeletonAnimation>(true);
+  room->lstEvent[0].invoke();
+  run.engine().frames(2);
+  const std::string pointing(skeleton->state()->current(0)->name());
+  room->lstEvent[5].invoke();
+  run.engine().frames(2);
+  ASSERT_NE(std::string(skeleton->state()->current(0)->name()), pointing);
+  const int32_t action = room->currentaction;
+
+  room->OnActionTutorialDecor();
+  run.engine().frames(57);
+  EXPECT_EQ(tally->hits, 0);
+  EXPECT_TRUE(room->isInvoking("CallAction"));
+  run.engine().frames(6);
+  EXPECT_EQ(tally->hits, 1);
+  EXPECT_FALSE(room->isInvoking("CallAction")) << "no more idle actions for this room";
+  EXPECT_EQ(std::string(skeleton->state()->current(0)->name()), pointing) << "the character shows the way";
+  EXPECT_EQ(room->currentaction, action);
+}
+
 TEST_F(RoomTest, RedrawingASlotFadesItsNewChoiceInOrRemovesADisownedOne) {
   RoomObject& first = gm->room.roomObjects.front();
   const int32_t id = first.IdObj;
