@@ -18,10 +18,10 @@ def sky(gid, bottom=1250):
     return [gradient(gid, *SKY), rect(0, 0, W, bottom, fill=f"url(#{gid})")]
 
 
-def cobbles(y0, base, stone):
-    """A square of cobbles whose rows deepen towards the viewer."""
+def cobbles(y0, base, stone, first=30):
+    """A square of cobbles whose rows deepen towards the viewer, from a first row `first` px deep."""
     out = [rect(0, y0, W, H - y0, fill=base)]
-    y, h, row = y0, 30, 0
+    y, h, row = y0, first, 0
     while y < H:
         off = 0 if row % 2 else h * 0.9
         x = -off

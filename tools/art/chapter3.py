@@ -6,6 +6,7 @@ make_scenes.py, make_items.py, make_levels.py, make_story.py and make_characters
 """
 
 from backgrounds import FLOOR, H, W, baseboard, checker, glow, gradient, planks, rooftops, stripes, window
+from chapter1 import cobbles
 from humans import shade_part, tone
 from objects import S, glint, rr, turn
 from props import shadow
@@ -20,22 +21,6 @@ PINK, PINK_INK = "#ff9cc4", "#a83a6e"
 WATER, WATER_INK = "#8fd3ff", "#2f7fb8"
 
 
-def cobbles(y0, base, stone, first=30):
-    """A square of cobbles whose rows deepen towards the viewer."""
-    out = [rect(0, y0, W, H - y0, fill=base)]
-    y, h, row = y0, first, 0
-    while y < H:
-        off = 0 if row % 2 else h * 0.9
-        x = -off
-        while x < W:
-            out.append(rect(x + 4, y + 3, h * 1.8 - 8, h - 6, h * 0.35, fill=stone))
-            x += h * 1.8
-        y += h
-        h *= 1.12
-        row += 1
-    return out
-
-
 def facade(x, y, w, h, wall, roof, lit="#fff0b8", rows=2):
     """A town house front: pitched roof, two rows of windows (lit at dusk), a door."""
     out = [rect(x, y, w, h, 6, fill=wall),
@@ -48,24 +33,30 @@ def facade(x, y, w, h, wall, roof, lit="#fff0b8", rows=2):
     return out
 
 
-def bunting(y, sag, colours, x0=0, x1=W, n=11):
-    out = [path(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 2 * sag} {x1} {y}", fill="none", stroke="#9a7a5a",
-                stroke_width=4)]
+def hung_string(y, sag, x0, x1, n, stroke, width):
+    """A string hung from (x0, y) to (x1, y), sagging `sag` px at its middle, and n points spaced along it
+    (the middles of n equal stretches), where its flags or bulbs hang."""
+    line = path(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 2 * sag} {x1} {y}", fill="none", stroke=stroke,
+                stroke_width=width)
+    points = []
     for i in range(n):
         t = (i + 0.5) / n
-        x = x0 + (x1 - x0) * t
-        yy = y + 4 * sag * t * (1 - t)
+        points.append((x0 + (x1 - x0) * t, y + 4 * sag * t * (1 - t)))
+    return line, points
+
+
+def bunting(y, sag, colours, x0=0, x1=W, n=11):
+    line, points = hung_string(y, sag, x0, x1, n, "#9a7a5a", 4)
+    out = [line]
+    for i, (x, yy) in enumerate(points):
         out.append(path(f"M{x - 30} {yy} L{x + 30} {yy} L{x} {yy + 60} Z", fill=colours[i % len(colours)]))
     return out
 
 
 def string_lights(y, sag, x0=0, x1=W, n=13, colour="#fff1a8"):
-    out = [path(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 2 * sag} {x1} {y}", fill="none", stroke="#6e5a4a",
-                stroke_width=3)]
-    for i in range(n):
-        t = (i + 0.5) / n
-        x = x0 + (x1 - x0) * t
-        yy = y + 4 * sag * t * (1 - t)
+    line, points = hung_string(y, sag, x0, x1, n, "#6e5a4a", 3)
+    out = [line]
+    for x, yy in points:
         out += [circle(x, yy + 14, 22, fill=colour, opacity=0.35), circle(x, yy + 14, 10, fill=colour)]
     return out
 
