@@ -199,19 +199,9 @@ def pointing_hand():
 
 def unlock_ribbon():
     body, dark, light, ink = "#8a5cd6", "#5b3f8c", "#b592f0", "#3b2766"
-    tail, fold = GOLD_DARK, "#a86a00"
-    tail_left = poly([(10, 64), (120, 64), (120, 160), (10, 160), (44, 112)])
-    tail_right = poly([(750, 64), (640, 64), (640, 160), (750, 160), (716, 112)])
+    band = make_ui.ribbon_band(body, dark, light, ink, GOLD_DARK, "#7a4a00", "#a86a00", square_bottom=False)
     stars = [path(poly(star_points(x, 79, 10, 4)), fill=GOLD_SHINE) for x in (124, 636)]
-    return [
-        make_ui.outlined(tail_left, tail, "#7a4a00", 5),
-        make_ui.outlined(tail_right, tail, "#7a4a00", 5),
-        path(poly([(96, 136), (150, 136), (150, 164)]), fill=fold),
-        path(poly([(664, 136), (610, 136), (610, 164)]), fill=fold),
-        rect(90, 18, 580, 122, 22, fill=ink),
-        rect(96, 24, 568, 110, 18, fill=body),
-        rect(96, 24, 568, 50, 18, fill=light),
-        rect(96, 112, 568, 22, 11, fill=dark),
+    return band + [
         rect(96, 24, 568, 110, 18, fill="none", stroke=GOLD, stroke_width=6),
         make_ui.shine(116, 32, 120, 14, 0.6),
     ] + stars

@@ -83,25 +83,29 @@ def panel_inset():
     ]
 
 
-def ribbon():
-    # 760 x 180: a straight band (so it stretches in width) with folded tails behind both ends.
-    blue, dark, light, ink = TONES["Blue"]
-    tail = darker(dark, 0.12)
-    fold = darker(dark, 0.45)
+def ribbon_band(body, dark, light, ink, tail, tail_ink, fold, square_bottom):
+    """760 x 180: a straight band (so it stretches in width) with folded tails behind both ends, in the
+    band's tones; its lower shade square-cornered or rounded."""
     tail_left = poly([(10, 64), (120, 64), (120, 160), (10, 160), (44, 112)])
     tail_right = poly([(750, 64), (640, 64), (640, 160), (750, 160), (716, 112)])
     return [
-        outlined(tail_left, tail, ink, 5),
-        outlined(tail_right, tail, ink, 5),
+        outlined(tail_left, tail, tail_ink, 5),
+        outlined(tail_right, tail, tail_ink, 5),
         path(poly([(96, 136), (150, 136), (150, 164)]), fill=fold),
         path(poly([(664, 136), (610, 136), (610, 164)]), fill=fold),
         rect(90, 18, 580, 122, 22, fill=ink),
-        rect(96, 24, 568, 110, 18, fill=blue),
+        rect(96, 24, 568, 110, 18, fill=body),
         rect(96, 24, 568, 50, 18, fill=light),
-        rect(96, 112, 568, 22, 0, fill=dark),
+    ] + ([rect(96, 112, 568, 22, 0, fill=dark)] if square_bottom else []) + [
         rect(96, 112, 568, 22, 11, fill=dark),
-        shine(116, 32, 120, 14, 0.6),
     ]
+
+
+def ribbon():
+    # The title ribbon, blue.
+    blue, dark, light, ink = TONES["Blue"]
+    band = ribbon_band(blue, dark, light, ink, darker(dark, 0.12), ink, darker(dark, 0.45), square_bottom=True)
+    return band + [shine(116, 32, 120, 14, 0.6)]
 
 
 # Buttons -----------------------------------------------------------------------------------------------------
