@@ -61,6 +61,7 @@ ChildRun runChild(const std::vector<std::string>& program, bool capture, double 
       if (done == 0) {
         kill(-pid, SIGKILL);
         wait4(pid, &status, 0, &usage);
+        run.timedOut = true;
         status = -1;
         done = -1;
       }

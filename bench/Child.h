@@ -11,9 +11,10 @@ namespace bench {
 
 struct ChildRun {
   bool started = false;
-  int exitCode = -1;   // -1 when it did not exit normally
-  long maxRssKb = 0;   // the largest resident set it reached
-  std::string output;  // standard output and error together, when captured
+  bool timedOut = false;  // killed for overstaying its time
+  int exitCode = -1;      // -1 when it did not exit normally
+  long maxRssKb = 0;      // the largest resident set it reached
+  std::string output;     // standard output and error together, when captured
   bool ok() const { return started && exitCode == 0; }
 };
 

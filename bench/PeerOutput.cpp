@@ -52,4 +52,60 @@ PeerFigures peerFigures(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The first line holding `mark`, trimmed; empty when there is none.
+std::string lineWith(std::string_view text, std::string_view mark) {
+  const size_t at = text.find(mark);
+  if (at == std::string_view::npos) return {};
+  const size_t begin = text.rfind('\n', at) == std::string_view::npos ? 0 : text.rfind('\n', at) + 1;
+  size_t end = text.find('\n', at);
+  if (end == std::string_view::npos) end = text.size();
+  std::string line(text.substr(begin, end - begin));
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+  return line.substr(0, 200);
+}
+
+// The last line that is not blank, for a run that failed without saying why in a form we know.
+std::string lastLine(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0) {
+    size_t begin = text.rfind('\n', end - 1);
+    begin = begin == std::string_view::npos ? 0 : begin + 1;
+    std::string line(text.substr(begin, end - begin));
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    if (!line.empty()) return line.substr(0, 200);
+    if (begin == 0) break;
+    end = begin - 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string whyNoFigures(const PeerRun& run, const PeerFigures& figures,
+                         std::initializer_list<std::string_view> needed) {
+  if (!run.started) return "it could not be started";
+  if (run.timedOut) return "it ran too long and was stopped";
+  if (std::string line = lineWith(run.output, "SCRIPT ERROR:"); !line.empty())
+    return "its script failed: " + line;
+  if (auto e = figures.errors.find("error"); e != figures.errors.end())
+    return "it reported an error: " + e->second;
+  if (figures.values.count("error")) return "it reported an error";
+  if (run.exitCode != 0) {
+    std::string why =
+        run.exitCode < 0 ? "it was killed" : "it exited with status " + std::to_string(run.exitCode);
+    if (std::string last = lastLine(run.output); !last.empty()) why += " (last line: " + last + ")";
+    return why;
+  }
+  for (std::string_view name : needed) {
+    if (figures.values.count(std::string(name))) continue;
+    const auto e = figures.errors.find(std::string(name));
+    if (e != figures.errors.end())
+      return "its " + std::string(name) + " is '" + e->second + "', not a number";
+    return "its output has no '" + std::string(name) + "' figure";
+  }
+  return {};
+}
+
 }  // namespace bench

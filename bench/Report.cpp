@@ -121,6 +121,13 @@ RowResult evaluate(const RowPlan& plan, const Runs& runs) {
     r.peer = figure(runs, *plan.peer);
   else
     r.peer = plan.peerValue;
+  if (r.note.empty()) {  // a side with no result and no message: its program did not get to it
+    const FigureRef* lost = !r.ours ? &plan.ours : (plan.peer && !r.peer) ? &*plan.peer : nullptr;
+    if (lost && !runs.count(lost->benchmark))
+      r.note = "no result from " + lost->benchmark + " (its program failed or was stopped; see its log)";
+    else if (lost)
+      r.note = lost->benchmark + " has no '" + lost->metric + "' figure";
+  }
   if (r.ours && r.peer && *r.peer > 0) r.ratio = *r.ours / *r.peer;
   const Goal& g = plan.goal;
   if (g.compare != Compare::None) {
@@ -346,6 +353,13 @@ std::vector<RowPlan> reportRows() {
                   {},
                   "",
                   painted});
+  rows.push_back({"start-up of the full main scene to its first frame (window, offscreen driver)",
+                  {"BM_Startup_Painted_Quarn", "real_time"},
+                  "minimal SDL2 program: clear + present, same driver",
+                  FigureRef{"BM_Startup_Minimal_Sdl", "real_time"},
+                  {},
+                  "ns",
+                  Goal{Compare::AtMost, 2.0, true, "ours <= 2x"}});
   rows.push_back({"start-up to first frame, headless",
                   {"BM_Startup_Headless_Quarn", "real_time"},
                   "minimal SDL2 program (dummy driver)",

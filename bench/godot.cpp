@@ -1,8 +1,10 @@
 // A general-purpose engine on the same scenes: Godot 3, headless (Debian's godot3-server, which
 // tools/bench.sh installs when missing), running the GDScript projects in bench/peers/ with --fixed-fps 60
 // --disable-render-loop. Each project prints its figures as "QUARN_BENCH name value" lines (PeerOutput.h):
-//   steady: the steady-frame scene of bench_frame, object for object; p50/p99 of the whole frame;
-//   level:  a scene built node for node from our level template's objects, PackedScene.instance() + free();
+//   steady: the steady-frame scene of bench_frame, object for object; p50/p99 of a whole main-loop iteration
+//           (--fixed-fps keeps Godot from waiting between frames, as our headless frames never wait);
+//   level:  a scene built node for node from our level template's objects, with their names, transforms,
+//           pictures, texts and component fields, PackedScene.instance() + free();
 //   empty:  an empty project's start-up to its first frame.
 // Peak resident memory after the steady scene is built comes from a run that quits once it is warm, beside
 // bench_frame doing the same (QUARN_BENCH_BUILD_ONLY). Without Godot every benchmark here reports why.
@@ -23,6 +25,10 @@
 #include "bench/Child.h"
 #include "bench/MainSceneMoments.h"
 #include "bench/PeerOutput.h"
+#include "engine/reflect/FieldCodecs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -52,17 +58,21 @@ bool godotMissing(benchmark::State& state) {
   return true;
 }
 
-// Runs a project and reads its figures; false (with the reason on the state) when it did not give them.
+// Runs a project and reads its figures; false (with the reason on the state) when it did not give the
+// `needed` ones.
 bool runProject(benchmark::State& state, const std::string& project, const std::vector<std::string>& extra,
-                bench::PeerFigures& figures, long* maxRssKb = nullptr) {
+                std::initializer_list<std::string_view> needed, bench::PeerFigures& figures,
+                long* maxRssKb = nullptr) {
   std::vector<std::string> argv = {godot(),       "--path", kPeers + "/" + project,
                                    "--fixed-fps", "60",     "--disable-render-loop"};
   argv.insert(argv.end(), extra.begin(), extra.end());
-  const bench::ChildRun run = bench::runChild(argv, true, 120);
+  const bench::ChildRun run = bench::runChild(argv, true, 60);
   figures = bench::peerFigures(run.output);
   if (maxRssKb) *maxRssKb = run.maxRssKb;
-  if (!run.ok() || !figures.errors.empty()) {
-    state.SkipWithError(("the Godot project '" + project + "' failed").c_str());
+  const std::string why =
+      bench::whyNoFigures({run.started, run.timedOut, run.exitCode, run.output}, figures, needed);
+  if (!why.empty()) {
+    state.SkipWithError(("Godot's '" + project + "' project: " + why).c_str());
     return false;
   }
   return true;
@@ -72,7 +82,7 @@ void BM_Godot_SteadyFrame(benchmark::State& state) {
   if (godotMissing(state)) return;
   bench::PeerFigures f;
   for (auto _ : state)
-    if (!runProject(state, "steady", {}, f)) return;
+    if (!runProject(state, "steady", {}, {"frame_p50_ns", "frame_p99_ns", "objects", "tweens"}, f)) return;
   for (const char* k : {"frame_p50_ns", "frame_p99_ns", "objects", "tweens"})
     if (f.values.count(k)) state.counters[k] = f.values.at(k);
 }
@@ -83,7 +93,7 @@ void BM_Godot_SteadyMemory(benchmark::State& state) {
   bench::PeerFigures f;
   long rss = 0;
   for (auto _ : state)
-    if (!runProject(state, "steady", {"build-only"}, f, &rss)) return;
+    if (!runProject(state, "steady", {"build-only"}, {"built"}, f, &rss)) return;
   state.counters["peak_rss_kb"] = static_cast<double>(rss);
 }
 BENCHMARK(BM_Godot_SteadyMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -104,37 +114,64 @@ void BM_Ours_SteadyMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_Ours_SteadyMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Our level template as the peer's description: each object with its depth and the Godot node that stands
-// for what it carries.
-const char* nodeFor(const engine::Object& o) {
-  auto has = [&](const char* type) { return o.getComponentByTypeName(type) != nullptr; };
-  if (has("SkeletonAnimation") || has("SkeletonGraphic")) return "Skeleton2D";
-  if (has("SpriteRenderer")) return "Sprite";
-  if (has("Text")) return "Label";
-  if (has("Button")) return "Button";
-  if (has("Image")) return "TextureRect";
-  if (has("RectTransform")) return "Control";
-  return "Node2D";
-}
+// Our level template as the peer's description, one JSON record per object in tree order: its depth, the
+// Godot node that stands for what it draws (a sprite, a skeleton, a label...), its name and transform, the
+// picture or text that node shows, and every other component's designer fields as they stand, which the peer
+// keeps as the node's metadata. So Godot's copy carries what ours copies.
+struct NodeKind {
+  const char* component;
+  const char* node;
+  bool ownProperties;  // the node's own properties hold what the component's fields say (picture, text, box)
+};
+constexpr NodeKind kNodeKinds[] = {{"SkeletonAnimation", "Skeleton2D", false},
+                                   {"SkeletonGraphic", "Skeleton2D", false},
+                                   {"SpriteRenderer", "Sprite", true},
+                                   {"Text", "Label", true},
+                                   {"Button", "Button", false},
+                                   {"Image", "TextureRect", true},
+                                   {"RectTransform", "Control", true}};
 
-void describe(const engine::Object& o, int depth, std::ofstream& out, int& count) {
-  out << depth << ' ' << nodeFor(o) << '\n';
-  ++count;
-  for (auto& c : o.children()) describe(*c, depth + 1, out, count);
+void describe(const engine::Object& o, int depth, nlohmann::json& out) {
+  const NodeKind* kind = nullptr;
+  for (const NodeKind& k : kNodeKinds)
+    if (o.getComponentByTypeName(k.component)) {
+      kind = &k;
+      break;
+    }
+  nlohmann::json node = {{"depth", depth}, {"type", kind ? kind->node : "Node2D"}, {"name", o.name()}};
+  const engine::Vec3 p = o.transform().localPosition(), sc = o.transform().localScale();
+  node["position"] = {p.x, p.y};
+  node["scale"] = {sc.x, sc.y};
+  if (auto* sr = o.getComponent<engine::SpriteRenderer>()) node["texture"] = sr->sprite.path;
+  if (auto* img = o.getComponent<engine::ui::Image>()) node["texture"] = img->sprite.path;
+  if (auto* text = o.getComponent<engine::ui::Text>()) node["text"] = text->text;
+  nlohmann::json meta = nlohmann::json::object();
+  for (const auto& c : o.components()) {
+    const engine::TypeInfo& info = c->typeInfo();
+    if (kind && kind->ownProperties && info.name == kind->component) continue;
+    engine::JsonWriter w;
+    engine::writeRecordFields(c.get(), info, w);
+    meta[info.name] = nlohmann::json::parse(w.out());
+  }
+  node["meta"] = std::move(meta);
+  out.push_back(std::move(node));
+  for (auto& c : o.children()) describe(*c, depth + 1, out);
 }
 
 void BM_Godot_LevelLoad(benchmark::State& state) {
   if (godotMissing(state)) return;
-  const auto file = bench::scratchDir() / "level-description.txt";
+  const auto file = bench::scratchDir() / "level-description.json";
   int objects = 0;
   {
     bench::MainScene s(QUARN_BENCH_CONTENT);
-    std::ofstream out(file);
-    describe(s.engine.resources().loadTemplate("LevelNormal/Level30"), 0, out, objects);
+    nlohmann::json nodes = nlohmann::json::array();
+    describe(s.engine.resources().loadTemplate("LevelNormal/Level30"), 0, nodes);
+    objects = static_cast<int>(nodes.size());
+    std::ofstream(file) << nodes.dump();
   }
   bench::PeerFigures f;
   for (auto _ : state)
-    if (!runProject(state, "level", {file.string()}, f)) return;
+    if (!runProject(state, "level", {file.string()}, {"load_ns", "nodes"}, f)) return;
   state.counters["load_ns"] = f.values["load_ns"];
   state.counters["nodes"] = f.values["nodes"];
   state.counters["objects"] = objects;
@@ -145,12 +182,19 @@ void BM_Godot_Startup(benchmark::State& state) {
   if (godotMissing(state)) return;
   const std::vector<std::string> argv = {godot(),       "--path", kPeers + "/empty",
                                          "--fixed-fps", "60",     "--disable-render-loop"};
-  bench::runChild(argv);  // warm: the binary in the page cache
+  // Warm (the binary in the page cache), and checked: it must reach its first frame.
+  const bench::ChildRun first = bench::runChild(argv, true, 60);
+  const std::string why = bench::whyNoFigures({first.started, first.timedOut, first.exitCode, first.output},
+                                              bench::peerFigures(first.output), {"first_frame"});
+  if (!why.empty()) {
+    state.SkipWithError(("Godot's 'empty' project: " + why).c_str());
+    return;
+  }
   long rss = 0;
   for (auto _ : state) {
-    const bench::ChildRun run = bench::runChild(argv);
+    const bench::ChildRun run = bench::runChild(argv, false, 60);
     if (!run.ok()) {
-      state.SkipWithError("Godot's empty project failed");
+      state.SkipWithError("Godot's 'empty' project failed on a later run");
       return;
     }
     rss = std::max(rss, run.maxRssKb);

@@ -4,6 +4,8 @@
 //             present one painted frame (ours the main scene's first frame, the peer one picture), through
 //             the renderer SDL picks there;
 //   headless: ours never starts video; the peer starts SDL's dummy video driver, clears and presents.
+// Beside them, the least an SDL2 program does to show a frame in a window (clear and present on the offscreen
+// driver), which the main scene's start-up to its first frame is held to (within 2x).
 // Time is wall time per run; memory is the largest resident set a run reached. On a loaded machine wall time
 // is noisy, so each program also runs once under callgrind, whose count of executed instructions does not
 // depend on what else the machine does.
@@ -33,16 +35,18 @@ void measure(benchmark::State& state, const char* videoDriver, const std::vector
   setDrivers(videoDriver);
   long maxRssKb = 0;
   // One run first, untimed: the binary and its libraries in the page cache, the save file written once.
-  bench::ChildRun first = bench::runChild(argv);
-  if (!first.ok()) {
-    state.SkipWithError(("'" + argv[0] + "' failed").c_str());
+  bench::ChildRun first = bench::runChild(argv, true, 60);
+  const std::string why = bench::whyNoFigures({first.started, first.timedOut, first.exitCode, first.output},
+                                              bench::peerFigures(first.output), {});
+  if (!why.empty()) {
+    state.SkipWithError(("'" + argv[0] + "': " + why).c_str());
     return;
   }
   maxRssKb = first.maxRssKb;
   for (auto _ : state) {
-    const bench::ChildRun run = bench::runChild(argv);
+    const bench::ChildRun run = bench::runChild(argv, false, 60);
     if (!run.ok()) {
-      state.SkipWithError(("'" + argv[0] + "' failed").c_str());
+      state.SkipWithError(("'" + argv[0] + "' failed on a later run").c_str());
       break;
     }
     maxRssKb = std::max(maxRssKb, run.maxRssKb);
@@ -86,6 +90,11 @@ void BM_Startup_Painted_Sdl(benchmark::State& state) {
   measure(state, "offscreen", kPaintingPeer);
 }
 BENCHMARK(BM_Startup_Painted_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Startup_Minimal_Sdl(benchmark::State& state) {
+  measure(state, "offscreen", kClearingPeer);
+}
+BENCHMARK(BM_Startup_Minimal_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Startup_Headless_Sdl(benchmark::State& state) {
   measure(state, "dummy", kClearingPeer);

@@ -20,7 +20,7 @@ if ! command -v godot3-server >/dev/null 2>&1; then
 fi
 cd "$here"
 cmake --preset release -DQUARN_BUILD_BENCH=ON >/dev/null
-cmake --build --preset release --target benchmarks -j"$(nproc)"
+cmake --build --preset release --target benchmarks -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))"
 
 out="$here/build/release/bench"
 raw="$out/raw"

@@ -36,4 +36,42 @@ TEST(PeerOutput, TakesTheBenchLinesOfAGodotRunAndSkipsTheRest) {
   EXPECT_TRUE(bench::peerFigures("").values.empty());
 }
 
+// Each way a Godot run can end without its figures, and the words the report's row gets for it.
+TEST(PeerOutput, SaysWhyARunGaveNoFigures) {
+  const std::string banner = "Godot Engine v3.2.3.stable.custom_build - https://godotengine.org\n";
+  const std::string good = banner + "QUARN_BENCH frame_p99_ns 265000\nQUARN_BENCH objects 500\n";
+  const struct {
+    const char* what;
+    bool started, timedOut;
+    int exitCode;
+    std::string output;
+    std::string want;  // empty: every figure is there
+  } cases[] = {
+      {"every figure", true, false, 0, good, ""},
+      {"not started", false, false, -1, "", "it could not be started"},
+      {"overstayed", true, true, -1, banner, "it ran too long and was stopped"},
+      {"script error, though it exited 0", true, false, 0,
+       banner + "SCRIPT ERROR: Parse Error: Identifier 'tw' is not declared in the current scope.\n"
+                "   At: res://Main.gd:44.\n",
+       "its script failed: SCRIPT ERROR: Parse Error: Identifier 'tw' is not declared in the current scope."},
+      {"its own error line", true, false, 0, banner + "QUARN_BENCH error no-description\n",
+       "it reported an error: no-description"},
+      {"crashed", true, false, 139, banner + "handle_crash: Program crashed with signal 11\n\n",
+       "it exited with status 139 (last line: handle_crash: Program crashed with signal 11)"},
+      {"killed, silent", true, false, -1, "", "it was killed"},
+      {"a figure missing", true, false, 0, banner + "QUARN_BENCH objects 500\n",
+       "its output has no 'frame_p99_ns' figure"},
+      {"cut off mid-line", true, false, 0, banner + "QUARN_BENCH objects 500\nQUARN_BENCH frame_p99",
+       "its output has no 'frame_p99_ns' figure"},
+      {"a figure that is not a number", true, false, 0,
+       banner + "QUARN_BENCH frame_p99_ns 26a5\nQUARN_BENCH objects 500\n",
+       "its frame_p99_ns is '26a5', not a number"},
+  };
+  for (const auto& c : cases) {
+    const bench::PeerRun run{c.started, c.timedOut, c.exitCode, c.output};
+    EXPECT_EQ(bench::whyNoFigures(run, bench::peerFigures(c.output), {"frame_p99_ns", "objects"}), c.want)
+        << c.what;
+  }
+}
+
 }  // namespace

@@ -113,6 +113,14 @@ TEST(Report, ARowWhosePeerCouldNotRunSaysWhy) {
   const std::string table = bench::formatTable({r});
   EXPECT_NE(table.find("not measured: Godot 3 is not installed (godot3-server)"), std::string::npos) << table;
   EXPECT_EQ(bench::toJson({r})[0]["note"], "Godot 3 is not installed (godot3-server)");
+
+  // A program stopped before it wrote a benchmark, and one that wrote it without the counter asked for.
+  RowPlan lost = plan;
+  lost.peer = FigureRef{"BM_NeverRan", "cpu_time"};
+  EXPECT_EQ(bench::evaluate(lost, runs).note,
+            "no result from BM_NeverRan (its program failed or was stopped; see its log)");
+  lost.peer = FigureRef{"BM_Ours", "load_ns"};
+  EXPECT_EQ(bench::evaluate(lost, runs).note, "BM_Ours has no 'load_ns' figure");
 }
 
 TEST(Report, EveryRowReachesTheTableAndTheJson) {

@@ -3,4 +3,5 @@ extends Node
 
 
 func _process(_delta):
+	print("QUARN_BENCH first_frame 1")
 	get_tree().quit()

@@ -1,8 +1,9 @@
 # The level-load peer: a scene built node for node from the description our benchmark writes of its level
-# template (one line per object in tree order: depth and the node type standing for its components), packed
+# template (a JSON list, one record per object in tree order: depth, the node type standing for what it draws,
+# name, position, scale, its picture or text, and the fields of its other components, kept as metadata), packed
 # into a PackedScene, then instanced and freed again and again (outside the tree, as PackedScene.instance()
 # gives it); the median time of one instance() plus free().
-# The description's path is the user argument after "--".
+# The description's path is the user argument ending in ".json".
 extends Node
 
 const ROUNDS = 200
@@ -10,28 +11,54 @@ const ROUNDS = 200
 var _done = false
 
 
+func _fail(why):
+	print("QUARN_BENCH error %s" % why)
+	_done = true
+
+
 func _ready():
 	var path = ""
 	for a in OS.get_cmdline_args():
-		if a.ends_with(".txt"):
+		if a.ends_with(".json"):
 			path = a
 	var f = File.new()
 	if path == "" or f.open(path, File.READ) != OK:
-		print("QUARN_BENCH error no-description")
-		_done = true
+		_fail("no-description")
 		return
+	var parsed = JSON.parse(f.get_as_text())
+	f.close()
+	if parsed.error != OK or typeof(parsed.result) != TYPE_ARRAY or parsed.result.empty():
+		_fail("unreadable-description")
+		return
+	var textures = {}  # one small texture per picture, shared as the scene's resources are
 	var root = null
 	var stack = []
 	var count = 0
-	while not f.eof_reached():
-		var line = f.get_line().strip_edges()
-		if line == "":
-			continue
-		var words = line.split(" ")
-		var depth = int(words[0])
-		var node = ClassDB.instance(words[1])
-		node.name = "N%d" % count
+	for d in parsed.result:
+		var node = ClassDB.instance(d["type"])
+		node.name = "%s_%d" % [d["name"], count]
 		count += 1
+		var pos = Vector2(d["position"][0], d["position"][1])
+		var scale = Vector2(d["scale"][0], d["scale"][1])
+		if node is Control:
+			node.rect_position = pos
+			node.rect_scale = scale
+		elif node is Node2D:
+			node.position = pos
+			node.scale = scale
+		if d.has("texture") and d["texture"] != "" and (node is Sprite or node is TextureRect):
+			if not textures.has(d["texture"]):
+				var image = Image.new()
+				image.create(4, 4, false, Image.FORMAT_RGBA8)
+				var texture = ImageTexture.new()
+				texture.create_from_image(image)
+				textures[d["texture"]] = texture
+			node.texture = textures[d["texture"]]
+		if d.has("text") and (node is Label or node is Button):
+			node.text = d["text"]
+		for key in d["meta"]:
+			node.set_meta(key, d["meta"][key])
+		var depth = int(d["depth"])
 		if root == null:
 			root = node
 		else:
@@ -39,9 +66,10 @@ func _ready():
 			node.owner = root
 		stack.resize(depth + 1)
 		stack[depth] = node
-	f.close()
 	var scene = PackedScene.new()
-	scene.pack(root)
+	if scene.pack(root) != OK:
+		_fail("pack-failed")
+		return
 	root.free()
 	var samples = []
 	for i in range(ROUNDS + 20):

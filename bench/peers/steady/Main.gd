@@ -1,6 +1,8 @@
 # The steady-frame scene of our benchmark, object for object: 25 groups of 20 swaying objects (a Blinker on
 # every 25th, a Pulser beside it), 100 endless yoyo tweens on the first objects in tree order, then 6000
-# frames timed one by one. A frame is the whole main-loop iteration, from the first node processed in it to
+# frames timed one by one. Godot 3.2's tweens are nodes (a Tween node per tween, under the object it moves),
+# so the tree holds 600 nodes for our 500 objects; timed calls and waits use the scene tree's timers, which
+# are not nodes. A frame is the whole main-loop iteration, from the first node processed in it to
 # the first of the next (run with --fixed-fps 60 --disable-render-loop: no waiting between frames). Prints
 # "QUARN_BENCH name value" lines. With the user argument "build-only" it quits once the scene is built and
 # warm, for the peak resident memory.
@@ -17,12 +19,13 @@ var _frame = 0
 var _last = 0
 var _samples = []
 var _build_only = false
+var _objects = []
 
 
 func _ready():
 	process_priority = -1000  # first in each frame
 	_build_only = "build-only" in OS.get_cmdline_args()
-	var objects = []
+	var objects = _objects
 	var made = 0
 	for g in range(25):
 		var group = Sway.new()
@@ -80,4 +83,13 @@ func _process(_delta):
 		print("QUARN_BENCH frame_p50_ns %d" % (_samples[n / 2] * 1000))
 		print("QUARN_BENCH frame_p99_ns %d" % (_samples[min(n - 1, int(n * 0.99))] * 1000))
 		print("QUARN_BENCH frames %d" % n)
+		var pulses = 0
+		var blinks = 0
+		for node in _objects:
+			if node is Pulser:
+				pulses += node.pulses
+			elif node is Blinker:
+				blinks += node.blinks
+		print("QUARN_BENCH pulses %d" % pulses)
+		print("QUARN_BENCH blinks %d" % blinks)
 		get_tree().quit()
