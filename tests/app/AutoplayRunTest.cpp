@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QuarnProcess.h"
@@ -33,6 +35,24 @@ TEST(AutoplayRun, PlaysTheFirstFiveLevelsAndTellsWhatHappens) {
   // The five wins are saved: level 6 is the one to play.
   const Outcome saved = quarn({"save", "get", "DataLevelNormal", "--data-dir", dir / "data"}, 30);
   EXPECT_NE(saved.output.find("\"Current\":5"), std::string::npos) << saved.output;
+}
+
+// Started with no display and no options, the game plays a short demo of itself and photographs each screen.
+TEST(AutoplayRun, WithoutADisplayTheGamePlaysItsDemo) {
+  TempDir dir("demo");
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name)) {
+      kept.emplace_back(name, v);
+      unsetenv(name);
+    }
+  const Outcome r = quarn({"--data-dir", dir / "data"}, 120);
+  for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("running the headless demo"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("picked item"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("3 level(s) ended"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(dir.path() / "data/screens/001-UIGamePlay+IntroductionPopup.png")) << r.output;
 }
 
 struct MissingPopup {

@@ -89,6 +89,16 @@ TEST_F(FlyToCounterTest, AnEarnedAmountLandsOnTheCounterIconByIcon) {
   run.engine().frames(120);  // 0.3 s of bursts, 1 s of scatter, 0.5 s of flight
   EXPECT_EQ(g_landed, (std::vector<int32_t>{12, 12, 12, 12, 12, 12, 12, 12, 12, 17}));
   EXPECT_TRUE(fly->listFlyObj.empty());
+  // They flew under the menu's interface root, into the counter's number.
+  const engine::Vec3 counter = fly->storeSth->object().transform().position();
+  int icons = 0;
+  for (auto& child : Menu::instance->object().children())
+    if (child->getComponent<ObjFly>()) {
+      ++icons;
+      EXPECT_NEAR(child->transform().position().x, counter.x, 1e-3);
+      EXPECT_NEAR(child->transform().position().y, counter.y, 1e-3);
+    }
+  EXPECT_EQ(icons, 10);
   run.engine().frames(40);
   EXPECT_EQ(Menu::instance->CoinText->text, std::to_string(before + 125));
 }
