@@ -2,9 +2,12 @@
 // everything would make both tests worthless.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/store/RecordJson.h"
 #include "engine/store/SqliteStore.h"
@@ -206,6 +209,37 @@ TEST_F(SaveFolder, BesideARunningGameAHalfWrittenLineIsReadOnceWhole) {
   s = live();
   EXPECT_EQ(s.faults, std::vector<std::string>{});
   EXPECT_EQ(s.errorLines, std::vector<std::string>{"ERROR: Saving 'Data' failed"});
+}
+
+// A killed game leaves its last writes in the write-ahead log. The checker must read them, and leave the
+// log for the next run to open: closing the last connection to the save itself would fold the log into the
+// file, and the next run would never start from what the kill left.
+TEST_F(SaveFolder, WritesInTheLogAKillLeftAreReadAndTheLogLeftInPlace) {
+  put("Data", engine::toRecordJson(UserData{100, 0, 0}));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* store = new engine::SqliteStore((data() / "save.db").string());
+    store->setText("Data", engine::toRecordJson(UserData{250, 1, 12}));
+    _exit(0);  // as a kill would: the connection is never closed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto bytes = [&](const char* name) {
+    std::ifstream in(data() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string db = bytes("save.db"), wal = bytes("save.db-wal");
+  ASSERT_FALSE(wal.empty());
+
+  LogMarks marks;
+  const SaveState s = readSaveState(data(), {40, dir.path() / "check"}, marks);
+  EXPECT_EQ(s.faults, std::vector<std::string>{});
+  ASSERT_TRUE(s.user);
+  EXPECT_EQ(s.user->Coin, 250);
+  EXPECT_TRUE(bytes("save.db") == db) << "the save file was changed";
+  EXPECT_TRUE(bytes("save.db-wal") == wal) << "the write-ahead log was changed or folded in";
 }
 
 TEST_F(SaveFolder, ADamagedSaveIsAFaultAndIsLeftAsItWas) {
