@@ -1,5 +1,8 @@
 #include "engine/core/ErrorLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine {
 
 ErrorLog::~ErrorLog() {
@@ -17,7 +20,12 @@ void ErrorLog::write(std::string_view line) {
 
 bool ErrorLog::openFile(const std::string& path) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "a");
+  file_ = nullptr;
+  // A link put in place of the log is not followed: the lines would be appended to whatever it leads to.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  file_ = ::fdopen(fd, "a");
+  if (!file_) ::close(fd);
   return file_ != nullptr;
 }
 

@@ -39,7 +39,8 @@ const char* dependencyStatusName(DependencyStatus status) {
 
 void ReportFile::append(const nlohmann::json& line) {
   if (path_.empty()) return;
-  const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // O_NOFOLLOW: a link put in place of the report is not written through.
+  const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return;
   struct Close {
     int fd;
@@ -267,8 +268,19 @@ StoredDeviceIdentity::StoredDeviceIdentity(const std::filesystem::path& dataDir,
   }
   id_ = makeUuid(random);
   if (dataDir.empty()) return;  // memory only
-  std::ofstream out(file, std::ios::trunc);
-  out << id_ << "\n";
+  // Written beside it and renamed into place: a kill never leaves half an identifier (the next start would
+  // make a new one and the install would count as two), and a link put in place of the file is replaced,
+  // never written through (emptying whatever it leads to).
+  const auto part = dataDir / "device_id.part";
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return;  // the identifier holds for this run; the next one tries again
+  const std::string line = id_ + "\n";
+  const bool written =
+      ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  std::error_code ec;
+  if (written) std::filesystem::rename(part, file, ec);
+  if (!written || ec) std::filesystem::remove(part, ec);
 }
 
 }  // namespace engine

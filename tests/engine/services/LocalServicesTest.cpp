@@ -300,4 +300,30 @@ TEST(DeviceIdentity, IsARandomUuidMadeOnceAndKeptInTheDataFolder) {
   EXPECT_TRUE(engine::StoredDeviceIdentity::isUuid(s->deviceId()));
 }
 
+// The data folder is the player's: a link put in place of one of the game's files there (to another of the
+// player's files) must never be written through. The device identifier would have emptied what it led to.
+TEST(DataFolderFiles, ALinkInPlaceOfAFileOfTheGameIsNotWrittenThrough) {
+  for (const char* name : {"device_id", "analytics.jsonl", "attribution.jsonl", "error.log"}) {
+    TempDir dir, elsewhere;
+    const auto precious = elsewhere.path() / "letter.txt";
+    std::ofstream(precious) << "Dear Mia,\n";
+    std::filesystem::create_symlink(precious, dir.path() / name);
+    {
+      Net net("", dir.path());
+      net.engine.log().openFile((dir.path() / "error.log").string());
+      net.services->analytics().logEvent("spend", "Type", int64_t{1});
+      net.services->attribution().trackEvent("af_rewarded_total", {{"af_adrev_ad_type", "rewared_video"}});
+      net.engine.log().write("ERROR: a line for the log");
+      EXPECT_TRUE(engine::StoredDeviceIdentity::isUuid(net.services->deviceId()));
+    }
+    std::ifstream in(precious);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Dear Mia,\n") << name;
+    if (std::string(name) == "device_id") {
+      // Replaced by the game's own file, so that the identifier is kept from now on.
+      EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / name));
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / "device_id.part"));
+    }
+  }
+}
+
 }  // namespace
