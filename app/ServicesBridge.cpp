@@ -41,6 +41,8 @@ std::unique_ptr<Services> installServices(engine::Engine& engine, const std::str
     error = "--ads " + adsSettings + ": " + error;
     return nullptr;
   }
+  // A video shown in the window speaks in the game's own type and closes with its close button.
+  services->ads().setOverlayLook(engine::AdOverlayLook{"Quicksand", true, "UI/IconClose"});
   return std::make_unique<LocalServicesView>(std::move(services));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,11 +25,14 @@ ui::RectTransform* rect(Object& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 position
   return r;
 }
 
-ui::Text* label(Object& parent, const char* name, std::string text, int size, Vec2 position, Vec2 box) {
+ui::Text* label(Object& parent, const AdOverlayLook& look, const char* name, std::string text, int size,
+                Vec2 position, Vec2 box) {
   Object* o = parent.createChild(name);
   rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box);
   auto* t = o->addComponent<ui::Text>();
   t->text = std::move(text);
+  t->font = look.font;
+  t->bold = look.bold;
   t->fontSize = size;
   t->alignment = TextAnchor::MiddleCenter;
   t->color = Color{1, 1, 1, 1};
@@ -50,17 +54,33 @@ AdOverlay* AdOverlay::show(Engine& engine, LocalAdNetwork& network) {
   rect(*shade, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   shade->addComponent<ui::Image>()->color = Color{0.05f, 0.05f, 0.08f, 0.94f};
 
-  label(*shade, "Title", "Rewarded video", 72, {0, 300}, {1000, 120});
-  label(*shade, "Network", "Quarn local ad network", 40, {0, 190}, {1000, 80});
-  auto* countdown = label(*shade, "Countdown", "", 56, {0, -40}, {1000, 200});
+  const AdOverlayLook& look = network.overlayLook();
+  label(*shade, look, "Title", "Rewarded video", 72, {0, 300}, {1000, 120});
+  label(*shade, look, "Network", "Quarn local ad network", 40, {0, 190}, {1000, 80})->color =
+      Color{1, 1, 1, 0.7f};
+  auto* countdown = label(*shade, look, "Countdown", "", 56, {0, -40}, {1000, 200});
 
   Object* close = shade->createChild("Close");
   rect(*close, {1, 1}, {1, 1}, {-110, -110}, {140, 140});
-  close->addComponent<ui::Image>()->color = Color{0.9f, 0.9f, 0.9f, 0.85f};
+  auto* closeImage = close->addComponent<ui::Image>();
+  std::shared_ptr<const Sprite> closePicture;
+  if (!look.closeSprite.empty()) {
+    try {
+      closePicture = engine.assets().load<Sprite>(look.closeSprite);
+    } catch (const std::exception& e) {
+      engine.log().write("ERROR: the ad overlay's close picture '" + look.closeSprite + "': " + e.what());
+    }
+  }
+  if (closePicture) {
+    closeImage->setSprite(closePicture, look.closeSprite);
+    closeImage->preserveAspect = true;
+  } else {
+    closeImage->color = Color{0.9f, 0.9f, 0.9f, 0.85f};
+    label(*close, look, "X", "X", 64, {0, 0}, {140, 140})->color = Color{0.1f, 0.1f, 0.1f, 1};
+  }
   auto* button = close->addComponent<ui::Button>();
   LocalAdNetwork* net = &network;
   button->addListener([net] { net->closeShowing(); });
-  label(*close, "X", "X", 64, {0, 0}, {140, 140})->color = Color{0.1f, 0.1f, 0.1f, 1};
 
   auto* overlay = root->addComponent<AdOverlay>();
   overlay->network_ = &network;

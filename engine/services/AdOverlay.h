@@ -3,9 +3,19 @@
 // countdown to the reward and a close control. Closing before the countdown has run out forfeits the reward.
 // The local ad network puts one up when it shows an ad with a window, and it removes itself when the ad ends.
 
+#include <string>
+
 #include "engine/core/Core.h"
 
 namespace engine {
+
+// How the overlay dresses its words and its close control, so that it reads as part of the game that shows
+// it: the game names its own font and its close button's picture (none: a plain light square with an X).
+struct AdOverlayLook {
+  std::string font = "DejaVu Sans";
+  bool bold = false;
+  std::string closeSprite;
+};
 
 class LocalAdNetwork;
 namespace ui {

@@ -22,10 +22,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/services/AdMediation.h"
+#include "engine/services/AdOverlay.h"
 
 namespace engine {
 
@@ -87,6 +89,9 @@ class LocalAdNetwork final : public AdMediationClient {
   double secondsLeft() const;
   // Window play: the countdown runs on its own and pays when it ends (headless: only `reward` pays).
   void setAutoWatch(bool on) { autoWatch_ = on; }
+  // The font and close picture of the window overlay (the game's own).
+  void setOverlayLook(AdOverlayLook look) { overlayLook_ = std::move(look); }
+  const AdOverlayLook& overlayLook() const { return overlayLook_; }
   // The player's close control.
   void closeShowing();
 
@@ -125,6 +130,7 @@ class LocalAdNetwork final : public AdMediationClient {
   bool initialized_ = false;
   bool initializing_ = false;
   bool autoWatch_ = false;
+  AdOverlayLook overlayLook_;
   std::map<std::string, Unit> units_;
   std::map<std::pair<int, int>, std::vector<AdNoticeHandler>> handlers_;
   Showing showing_;

@@ -258,11 +258,13 @@ def room():
     curtains = [path("M330 520 Q300 800 340 1100 H420 Q380 800 410 520 Z", fill="#ff9b7a"),
                 path("M750 520 Q780 800 740 1100 H660 Q700 800 670 520 Z", fill="#ff9b7a"),
                 rect(300, 500, 480, 24, 12, fill="#c98a5a")]
-    shelf = [rect(820, 560, 220, 18, 6, fill="#b9784a"), rect(840, 500, 60, 60, 12, fill="#e07a4a"),
-             ellipse(870, 486, 36, 26, fill="#7cc47a"), rect(930, 510, 40, 50, 6, fill="#46b3ff"),
-             rect(976, 500, 36, 60, 6, fill="#ff9cc4")]
-    # The clock hangs high on the right wall, so that a picture of the room's decor fits under it, above Mia.
-    cx, cy = 960, 750
+    # A pot plant and two books on the window sill, between the curtains: the top corners of the wall stay
+    # plain, as the coin counter and the settings button sit over them on every screen shape.
+    sill = [rect(444, 1014, 60, 60, 12, fill="#e07a4a"), ellipse(474, 1000, 36, 26, fill="#7cc47a"),
+            rect(578, 1024, 40, 50, 6, fill="#46b3ff"), rect(622, 1014, 34, 60, 6, fill="#ff9cc4")]
+    # The clock hangs high on the right wall, and a picture of the room's decor under it, clear of Mia's head and,
+    # with the room popup open on a 3:4 screen, of the coin counter.
+    cx, cy = 960, 830
     clock = [circle(cx, cy, 86, fill="#c98a5a"), circle(cx, cy, 70, fill="#fffdf8"),
              path(f"M{cx} {cy} V{cy - 48} M{cx} {cy} L{cx + 34} {cy + 20}", stroke="#8a5230", stroke_width=10,
                   stroke_linecap="round"),
@@ -271,7 +273,7 @@ def room():
             rect(0, 0, W, 150, fill="#f7d6b0"), rect(0, 146, W, 14, fill="#f2c89c"),
             *window(360, 560, 360, 500, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyr",
                     [rooftops(360, 820, 360, "#c3e4f2"), circle(640, 650, 40, fill="#fff8d8")]),
-            *curtains, *shelf, *clock,
+            *curtains, *sill, *clock,
             *baseboard("#f2b880", floor_y), *planks(floor_y, "#dcae7e", "#d6a574", "#c9935f"),
             path(f"M360 {floor_y + 10} H720 L860 1900 H300 Z", fill="#ffffff", opacity=0.12)]
 

@@ -12,6 +12,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -158,6 +159,33 @@ TEST(LocalAdNetwork, WindowCountdownPaysAtItsEndAndAnEarlyCloseDoesNot) {
   net.ads().closeShowing();
   net.engine.frame();
   EXPECT_EQ(net.seen, (std::vector<std::string>{"RewardReceived:coins", "Hidden"}));
+}
+
+TEST(LocalAdNetwork, TheWindowOverlayWearsTheGamesLookAndKeepsItsCloseWhenThePictureIsMissing) {
+  Net net("latency=0,video=2");
+  net.ads().setAutoWatch(true);
+  net.ads().setOverlayLook(engine::AdOverlayLook{"Quicksand", true, "UI/NoSuchClose"});
+  net.start();
+  net.ads().loadAd(AdFormat::Rewarded, "r");
+  net.engine.frames(2);
+  net.ads().showAd(AdFormat::Rewarded, "r");
+  net.engine.frame();
+  for (const char* path : {"AdOverlay/Shade/Title", "AdOverlay/Shade/Countdown", "AdOverlay/Shade/Close/X"}) {
+    engine::Object* o = net.engine.scene().find(path);
+    ASSERT_NE(o, nullptr) << path;
+    auto* text = o->getComponent<engine::ui::Text>();
+    ASSERT_NE(text, nullptr) << path;
+    EXPECT_EQ(text->font, "Quicksand") << path;
+    EXPECT_TRUE(text->bold) << path;
+  }
+  // Without its picture the close control is still there to press, and the log says why it looks plain.
+  bool logged = false;
+  for (const auto& line : net.engine.log().lines())
+    logged = logged || line.find("UI/NoSuchClose") != std::string::npos;
+  EXPECT_TRUE(logged);
+  net.engine.scene().find("AdOverlay/Shade/Close")->getComponent<engine::ui::Button>()->click();
+  net.engine.frames(2);
+  EXPECT_EQ(net.engine.scene().find("AdOverlay"), nullptr);
 }
 
 TEST(LocalAdNetwork, ReadySwitchFillsWaitingUnitsAndFailShowFailsEveryShow) {
