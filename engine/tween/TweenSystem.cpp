@@ -18,51 +18,54 @@ TweenSystem::Impl::~Impl() {
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(*this)) {}
 TweenSystem::~TweenSystem() = default;
 
-void TweenSystem::killAll(bool complete) {
-  Impl& m = *impl_;
+namespace {
+
+// A tween still to play out: its record in use, neither done nor killed, and not driven by a sequence.
+bool running(const Rec* r) {
+  return r && !(r->flags & (kDone | kDead | kOwned));
+}
+
+// Calls `fn(slot)` for each running top-level tween of `target` (of every target when null) and counts
+// them. The list is walked by index up to its length at the start, each entry copied: `fn` may kill or
+// finish tweens, whose callbacks may start new ones (left for the next frame).
+template <class Fn>
+int forEachRunning(TweenSystem::Impl& m, const void* target, Fn fn) {
+  int count = 0;
   const size_t n = m.active.size();
   for (size_t k = 0; k < n; ++k) {
-    const Impl::Entry e = m.active[k];
-    Rec* r = m.live(e);
-    if (r && !(r->flags & (kDone | kDead | kOwned))) m.kill(e.slot, complete);
+    const TweenSystem::Impl::Entry e = m.active[k];
+    const Rec* r = m.live(e);
+    if (!running(r) || (target && r->target != target)) continue;
+    fn(e.slot);
+    ++count;
   }
+  return count;
+}
+
+}  // namespace
+
+void TweenSystem::killAll(bool complete) {
+  Impl& m = *impl_;
+  forEachRunning(m, nullptr, [&](uint32_t slot) { m.kill(slot, complete); });
 }
 
 int TweenSystem::kill(const void* target, bool complete) {
   if (!target) return 0;
   Impl& m = *impl_;
-  int count = 0;
-  const size_t n = m.active.size();
-  for (size_t k = 0; k < n; ++k) {
-    const Impl::Entry e = m.active[k];
-    Rec* r = m.live(e);
-    if (!r || r->target != target || (r->flags & (kDone | kDead | kOwned))) continue;
-    m.kill(e.slot, complete);
-    ++count;
-  }
-  return count;
+  return forEachRunning(m, target, [&](uint32_t slot) { m.kill(slot, complete); });
 }
 
 int TweenSystem::complete(const void* target) {
   if (!target) return 0;
   Impl& m = *impl_;
-  int count = 0;
-  const size_t n = m.active.size();
-  for (size_t k = 0; k < n; ++k) {
-    const Impl::Entry e = m.active[k];
-    Rec* r = m.live(e);
-    if (!r || r->target != target || (r->flags & (kDone | kDead | kOwned))) continue;
-    m.finishNow(e.slot);
-    ++count;
-  }
-  return count;
+  return forEachRunning(m, target, [&](uint32_t slot) { m.finishNow(slot); });
 }
 
 bool TweenSystem::isTweening(const void* target) const {
   if (!target) return false;
   for (const Impl::Entry& e : impl_->active) {
     const Rec* r = impl_->live(e);
-    if (r && r->target == target && !(r->flags & (kDone | kDead | kOwned))) return true;
+    if (running(r) && r->target == target) return true;
   }
   return false;
 }
@@ -70,7 +73,7 @@ bool TweenSystem::isTweening(const void* target) const {
 int TweenSystem::activeCount() const {
   int count = 0;
   for (const Impl::Entry& e : impl_->active)
-    if (const Rec* r = impl_->live(e); r && !(r->flags & (kDone | kDead | kOwned))) ++count;
+    if (running(impl_->live(e))) ++count;
   return count;
 }
 
