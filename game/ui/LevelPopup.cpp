@@ -117,11 +117,6 @@ void LevelPopup::changeNameChapter(int32_t idchapter) {
 void LevelPopup::OnClose() {
   Listen(false);
   closing = fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.25f, fx::CoinCounterInteractive);
-  // Without a canvas group there is nothing to fade: close at once.
-  if (!closing) {
-    Popup::OnClose();
-    fx::CoinCounterInteractive();
-  }
 }
 
 void LevelPopup::OnSelectLevelInLevelPopup() {

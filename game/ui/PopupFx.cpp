@@ -81,12 +81,16 @@ engine::Tween ShrinkAndFadeOut(Popup& popup, engine::Object* content, float dura
   auto& tw = Tweens(popup);
   ScaleTo(tw, content, 0.8f, duration, engine::Ease::OutExpo);
   engine::Handle<Popup> self(&popup);
-  return FadeTo(tw, &popup.object(), 0, duration).onComplete([self, then] {
+  auto finish = [self, then] {
     Popup* p = self.get();
     if (!p) return;
     p->Popup::OnClose();
     if (then) then();
-  });
+  };
+  if (engine::Tween fade = FadeTo(tw, &popup.object(), 0, duration)) return fade.onComplete(finish);
+  // Without a canvas group there is nothing to fade: close at once.
+  finish();
+  return {};
 }
 
 void CoinCounterInteractive() {

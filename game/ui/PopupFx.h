@@ -48,7 +48,8 @@ void GrowAndFadeIn(Popup& popup, engine::Object* content, float grow, engine::Ea
                    float fadeDelay);
 // Its closing: the content shrinks to 0.8 (out-expo) while the popup fades out, both over `duration`; once
 // faded out, the popup hides (the base close) and `then` runs, if given. Returns the fade, to kill should the
-// popup open again before it ends: empty, with nothing to come, when the popup has no canvas group to fade.
+// popup open again before it ends. A popup with no canvas group to fade hides (and `then` runs) at once, and
+// the tween is empty.
 engine::Tween ShrinkAndFadeOut(Popup& popup, engine::Object* content, float duration,
                                void (*then)() = nullptr);
 // The menu's coin counter taps again (it opens the shop), as it does at home.

@@ -81,11 +81,6 @@ void PremiumPopup::LoadItemPopup() {
 
 void PremiumPopup::OnClose() {
   closing = fx::ShrinkAndFadeOut(*this, ContentGO.get(), 0.25f, fx::CoinCounterInteractive);
-  // Without a canvas group there is nothing to fade: close at once.
-  if (!closing) {
-    Popup::OnClose();
-    fx::CoinCounterInteractive();
-  }
 }
 
 void PremiumPopup::OnSelectLevelInLevelPopup() {

@@ -67,6 +67,8 @@ class GameRun {
   }
 
   engine::Engine& engine() { return engine_; }
+  // Plays `s` seconds of game time, a frame a sixtieth of a second.
+  void seconds(double s) { engine_.frames(static_cast<int>(s * 60 + 0.5)); }
   engine::KeyValueStore& store() { return *store_; }
   const std::vector<std::string>& log() { return engine_.log().lines(); }
   bool logHas(const std::string& part) {
