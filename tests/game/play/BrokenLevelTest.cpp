@@ -87,7 +87,7 @@ TEST(BrokenLevel, IsNotPlayedAndLeadsHomeWithTheProgressKept) {
   run.store().setText(SectionSettings::KEY_DATA_LEVEL_NORMAL, progress);
   run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
   ASSERT_NE(run.boot(), nullptr);
-  auto seconds = [&](double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); };
+  auto seconds = [&](double s) { run.seconds(s); };
   seconds(1);
   Menu& menu = *Menu::instance;
   GamePlayController& play = *GamePlayController::instance;

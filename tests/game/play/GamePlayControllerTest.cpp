@@ -51,7 +51,7 @@ struct PlayRun {
     EXPECT_NE(game->boot(), nullptr);
     seconds(1);  // past the home view's entrance
   }
-  void seconds(double s) { game->engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { game->seconds(s); }
   GamePlayController& play() { return *GamePlayController::instance; }
   std::string saved() { return game->store().getText(SectionSettings::KEY_DATA_LEVEL_NORMAL).value_or(""); }
   bool comingSoonOpen() {

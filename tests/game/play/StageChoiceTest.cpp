@@ -34,7 +34,7 @@ class StageChoiceTest : public ::testing::Test {
     gm = GameManager::instance.get();
     ASSERT_TRUE(menu && gm && GamePlayController::instance);
   }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
   std::string text(const engine::Handle<engine::ui::Text>& t) const { return t ? t->text : "<none>"; }
   float labelX(const engine::Handle<engine::Object>& o) const { return o->transform().localPosition().x; }
   std::string markPicture(size_t i) const {

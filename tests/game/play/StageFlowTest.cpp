@@ -45,7 +45,7 @@ class StageFlowTest : public ::testing::Test {
     Signals::Get<StartAnimationEvent>().AddListener<&onResume>();
   }
   void TearDown() override { Signals::Get<StartAnimationEvent>().RemoveListener<&onResume>(); }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
   double now() { return run.engine().clock().time(); }
   float panelAlpha() const { return menu->panel->color.a; }
   bool panelShown() const { return menu->panel->object().activeSelf(); }

@@ -28,7 +28,7 @@ class InfoPopupsTest : public ::testing::Test {
     menu = Menu::instance.get();
     ASSERT_NE(menu, nullptr);
   }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
 
   quarn_test::TempDir data;
   quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};

@@ -41,7 +41,7 @@ struct LevelSelectRun {
     seconds(1);
     menu = Menu::instance.get();
   }
-  void seconds(double s) { game->engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { game->seconds(s); }
   LevelPopup& popup() { return *menu->levelPopup; }
   void open() {
     popup().OnOpen();

@@ -44,7 +44,7 @@ class MenuTest : public ::testing::Test {
     gm = GameManager::instance.get();
     ASSERT_TRUE(menu && gm);
   }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
   int shownCoins() const { return std::atoi(menu->CoinText->text.c_str()); }
 
   quarn_test::TempDir data;

@@ -54,7 +54,7 @@ class PremiumStoriesTest : public ::testing::Test {
     gm = GameManager::instance.get();
     ASSERT_TRUE(menu && gm && menu->premiumPopup && menu->winPremiumPopup);
   }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
   PremiumDataConfig& catalogueEntry(int index) {
     PremiumData* catalogue = &run.premiumCatalogue();
     if (catalogue->ListDataConfig.size() <= static_cast<size_t>(index))

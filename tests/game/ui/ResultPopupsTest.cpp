@@ -31,7 +31,7 @@ class ResultPopupsTest : public ::testing::Test {
     win = menu->winPopup.get();
     ASSERT_NE(win, nullptr);
   }
-  void seconds(double s) { run.engine().frames(static_cast<int>(s * 60 + 0.5)); }
+  void seconds(double s) { run.seconds(s); }
   void openOn(int32_t id) {
     Level level;
     level.id = id;
