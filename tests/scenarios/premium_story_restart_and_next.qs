@@ -15,6 +15,8 @@ expect inactive PremiumPopup
 expect field GameManager.currentState 2
 expect field GameManager.premium.ListPremium[0].ListLevel[0].isActive true
 expect field GamePlayController.currentLevel "/GamePlay/LevelParent/Level1"
+# Its stages are reported as the story's level.
+expect events analytics next_stage_new CurStage=p.1.1 1
 wait until active ChooseStagePopup 20
 wait 1
 click ChooseStagePopup.lstItemChoose[1]

@@ -4,6 +4,8 @@
 wait 2.6
 click IntroductionPopup.nextButton
 wait 6
+# Each stage start is reported with the level's number and the stage's.
+expect events analytics next_stage_new CurStage=1.1 1
 click ChooseStagePopup.lstItemChoose[0]
 # Only the first press counts.
 click ChooseStagePopup.lstItemChoose[1]
@@ -20,6 +22,7 @@ expect active WinPopup
 expect field WinPopup.isShow false
 wait 2.5
 expect field LevelController.currentStage 1
+expect events analytics next_stage_new CurStage=1.2 1
 expect inactive WinPopup
 wait 2.5
 expect active ChooseStagePopup
