@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/services/LocalServices.h"
@@ -83,6 +87,59 @@ TEST_F(MenuTest, TheViewsSetTheLayersAndTheCoinCounterMode) {
   menu->HideAllUI();
   EXPECT_FALSE(menu->Coin->activeSelf());
   EXPECT_FALSE(menu->UIMenu->activeSelf());
+}
+
+// The home view's entrance: every button grows in (and fades in) after its own delay, from the values the
+// reset gave it; the play button then pulses.
+TEST_F(MenuTest, TheEntranceBringsEachButtonInAfterItsOwnDelay) {
+  boot();
+  seconds(2);
+  struct Part {
+    const char* name;
+    engine::Object* object;
+    float from, scaleDelay, alphaDelay;
+  };
+  const std::vector<Part> parts{
+      {"settings", menu->ButtonSettingGO.get(), 0, 0.25f, 0.25f},
+      {"coins", menu->ButtonCoinGO.get(), 0, 0.5f, 0.5f},
+      {"room", menu->ButtonRoom.get(), 0, 1, 0.75f},
+      {"levels", menu->ButtonLstLevelGO.get(), 0, 1, 0.75f},
+      {"play", menu->ButtonStartGO.get(), 0, 0.75f, 0.75f},
+      {"stories", menu->ButtonPremiumGO.get(), 0, 1, 0.75f},
+      {"logo", menu->LogoGO.get(), 5, 0.25f, 0.5f},
+  };
+  auto scale = [](const Part& p) { return p.object->transform().localScale().x; };
+  auto alpha = [](const Part& p) { return p.object->getComponent<engine::ui::CanvasGroup>()->alpha; };
+  menu->OnShowGame();  // back home from a level
+  menu->OnShowMain();
+  const double start = run.engine().clock().time();
+  auto at = [&](double t) {
+    while (run.engine().clock().time() - start < t - 1e-6) run.engine().frames(1);
+  };
+  for (const Part& p : parts) {
+    ASSERT_NE(p.object, nullptr) << p.name;
+    ASSERT_NE(p.object->getComponent<engine::ui::CanvasGroup>(), nullptr) << p.name;
+    EXPECT_FLOAT_EQ(scale(p), p.from) << p.name;
+    EXPECT_FLOAT_EQ(alpha(p), 0) << p.name;
+  }
+  // Times in whole frames just before and just after each delay, and after each half-second tween.
+  std::vector<std::pair<double, std::function<void()>>> checks;
+  for (const Part& p : parts) {
+    checks.push_back({p.scaleDelay - 0.02, [&, p] { EXPECT_FLOAT_EQ(scale(p), p.from) << p.name; }});
+    checks.push_back({p.scaleDelay + 0.05, [&, p] { EXPECT_NE(scale(p), p.from) << p.name; }});
+    checks.push_back({p.alphaDelay - 0.02, [&, p] { EXPECT_FLOAT_EQ(alpha(p), 0) << p.name; }});
+    checks.push_back({p.alphaDelay + 0.52, [&, p] { EXPECT_FLOAT_EQ(alpha(p), 1) << p.name; }});
+    if (p.object != menu->ButtonStartGO.get())
+      checks.push_back({p.scaleDelay + 0.52, [&, p] { EXPECT_FLOAT_EQ(scale(p), 1) << p.name; }});
+  }
+  std::sort(checks.begin(), checks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [t, check] : checks) {
+    at(t);
+    check();
+  }
+  at(1.25 + 0.5);
+  EXPECT_TRUE(menu->tweenerButtonStart.active()) << "the play button pulses once it has grown in";
+  EXPECT_GT(menu->ButtonStartGO->transform().localScale().x, 1.0f);
 }
 
 // The counter's three modes: its click receiver and its badge (the second child's image) follow its
