@@ -1,7 +1,9 @@
 #include "game/ui/WinBeats.h"
 
+#include "game/analytics/GameAnalytics.h"
 #include "game/audio/SoundController.h"
 #include "game/core/Events.h"
+#include "game/core/GameManager.h"
 #include "game/core/TaskUtil.h"
 #include "game/ui/Menu.h"
 #include "game/ui/Popup.h"
@@ -38,6 +40,24 @@ void BounceIn(Popup& popup) {
 void DropTitle(Popup& popup, engine::Object* title) {
   fx::DropIn(fx::Tweens(popup), title, 0.5f);
   PlaySound(&SoundController::StageSuccess);
+}
+
+void PlayWin(Popup& popup, engine::Handle<engine::Object> firework, engine::Object* title,
+             engine::Object* panel, int32_t GameConfig::*coins, int earnType,
+             std::function<void()> showPanel) {
+  TaskUtil::Schedule(
+      popup,
+      [coins, earnType] {
+        if (auto* gm = GameManager::instance.get())
+          gm->HandleUserCoinChanged(CoinChangeType::Earning, GameConfigManager::Current().*coins);
+        Analytics::GameAnalytics::LogEventEarnSuccess(earnType);
+      },
+      3);
+  TaskUtil::Schedule(
+      popup, [firework] { fx::Show(firework.get(), true); }, 1);
+  DropTitle(popup, title);
+  fx::Show(panel, false);
+  TaskUtil::Schedule(popup, std::move(showPanel), 2);
 }
 
 void ShowResultPanel(Popup& popup, engine::Object* title, engine::Object* panel) {

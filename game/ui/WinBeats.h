@@ -4,8 +4,10 @@
 // two stages. Each popup keeps its own parts and the beats only it has.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Core.h"
+#include "game/core/GameConfig.h"
 
 namespace Kaveli::Quarn {
 class Popup;
@@ -20,6 +22,12 @@ void OpenOverGame(Popup& popup);
 void BounceIn(Popup& popup);
 // The title drops in (0.5 s) to the stage-success sound.
 void DropTitle(Popup& popup, engine::Object* title);
+// A win's timeline from its opening: the title drops in at once with the result panel hidden, the fireworks
+// show at 1 s, `showPanel` runs at 2 s, and at 3 s the win's coins (the configuration's `coins`, read then)
+// are earned and reported as an earning of `earnType`.
+void PlayWin(Popup& popup, engine::Handle<engine::Object> firework, engine::Object* title,
+             engine::Object* panel, int32_t GameConfig::*coins, int earnType,
+             std::function<void()> showPanel);
 // 2 s into a win: the title goes, the result panel fades in (0.25 s) to the level-success sound and the coin
 // counter pops in, for display only.
 void ShowResultPanel(Popup& popup, engine::Object* title, engine::Object* panel);

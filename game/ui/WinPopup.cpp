@@ -115,22 +115,8 @@ void WinPopup::OnOpen() {
 
   Multiplier().Offer();
 
-  TaskUtil::Schedule(
-      *this,
-      [] {
-        if (auto* gm = GameManager::instance.get())
-          gm->HandleUserCoinChanged(CoinChangeType::Earning, GameConfigManager::Current().coinWinLevel);
-        GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_NO_ADS);
-      },
-      3);
-  TaskUtil::Schedule(
-      *this, [this] { fx::Show(fireWork.get(), true); }, 1);
-
-  WinBeats::DropTitle(*this, GameOverText.get());
-  fx::Show(ParentContinue.get(), false);
-
-  TaskUtil::Schedule(
-      *this, [this] { ShowContinuePanel(); }, 2);
+  WinBeats::PlayWin(*this, fireWork, GameOverText.get(), ParentContinue.get(), &GameConfig::coinWinLevel,
+                    GameAnalytics::SUCCESS_NO_ADS, [this] { ShowContinuePanel(); });
   GameAnalytics::LogCompleteLevel(level.id);
 }
 

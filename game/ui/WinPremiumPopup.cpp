@@ -97,22 +97,8 @@ void WinPremiumPopup::OnOpen() {
   isShow = true;
   Multiplier().Offer();
 
-  TaskUtil::Schedule(
-      *this,
-      [] {
-        if (auto* gm = GameManager::instance.get())
-          gm->HandleUserCoinChanged(CoinChangeType::Earning, GameConfigManager::Current().coinPremium);
-        GameAnalytics::LogEventEarnSuccess(GameAnalytics::SUCCESS_PREMIUM_NO_ADS);
-      },
-      3);
-  TaskUtil::Schedule(
-      *this, [this] { fx::Show(fireWork.get(), true); }, 1);
-
-  WinBeats::DropTitle(*this, GameOverText.get());
-  fx::Show(ParentContinue.get(), false);
-
-  TaskUtil::Schedule(
-      *this, [this] { ShowResultPanel(); }, 2);
+  WinBeats::PlayWin(*this, fireWork, GameOverText.get(), ParentContinue.get(), &GameConfig::coinPremium,
+                    GameAnalytics::SUCCESS_PREMIUM_NO_ADS, [this] { ShowResultPanel(); });
 }
 
 PremiumObj* WinPremiumPopup::SavedStory() const {
