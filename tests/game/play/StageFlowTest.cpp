@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -13,6 +15,7 @@
 #include "game/play/ClipController.h"
 #include "game/play/StageControler.h"
 #include "game/ui/Menu.h"
+#include "game/ui/WinPopup.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -31,6 +34,37 @@ class Probe : public engine::Component {
 int g_resumes = 0;
 void onResume() {
   ++g_resumes;
+}
+
+// What a clip's end tells the level, in order, with the game time of each.
+struct Told {
+  std::string what;
+  double at;
+};
+std::vector<Told> g_told;
+engine::Engine* g_engine = nullptr;
+void tell(std::string what) {
+  g_told.push_back({std::move(what), g_engine->clock().time()});
+}
+void onMark(ProcessBarItemType type) {
+  tell(type == ProcessBarItemType::Pass   ? "mark pass"
+       : type == ProcessBarItemType::Fail ? "mark fail"
+                                          : "mark");
+}
+void onRight(int32_t id) {
+  tell("right " + std::to_string(id));
+}
+void onWrong(int32_t id) {
+  tell("wrong " + std::to_string(id));
+}
+void onWin() {
+  tell("win");
+}
+void onLose() {
+  tell("lose");
+}
+void onFreeze() {
+  tell("freeze");
 }
 
 class StageFlowTest : public ::testing::Test {
@@ -72,6 +106,55 @@ class StageFlowTest : public ::testing::Test {
   Menu* menu = nullptr;
   Probe* probe = nullptr;
 };
+
+TEST_F(StageFlowTest, AClipsEndMarksItsResultAtOnceAndDecidesHalfASecondLater) {
+  struct Case {
+    ClipType type;
+    bool leadsOn;  // a pass with a next stage
+    std::vector<std::string> atOnce, later;
+  };
+  const std::vector<Case> table{
+      {ClipType::Pass, false, {"mark pass", "right 1"}, {"win"}},
+      {ClipType::Fail, false, {"mark fail", "wrong 1"}, {"lose"}},
+      {ClipType::Pass, true, {"mark pass", "right 1"}, {"freeze"}},
+  };
+  g_engine = &run.engine();
+  Signals::Get<ChangeProcessBarEvent>().AddListener<&onMark>();
+  Signals::Get<ChooseSuccessItem>().AddListener<&onRight>();
+  Signals::Get<ChooseFailItem>().AddListener<&onWrong>();
+  Signals::Get<WinEvent>().AddListener<&onWin>();
+  Signals::Get<LoseEvent>().AddListener<&onLose>();
+  Signals::Get<StopAnimationEvent>().AddListener<&onFreeze>();
+  for (const Case& c : table) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.leadsOn);
+    ClipController* clip = passClipTo(1, false);
+    clip->clipType = c.type;
+    if (!c.leadsOn) clip->nextStage = nullptr;
+    clip->id = 1;  // the item's place in its stage
+    g_told.clear();
+    const double end = now();
+    clip->OnEndClip();
+    std::vector<std::string> atOnce, later;
+    seconds(0.45);
+    for (const Told& t : g_told) atOnce.push_back(t.what);
+    EXPECT_EQ(atOnce, c.atOnce);
+    seconds(0.1);
+    for (size_t i = atOnce.size(); i < g_told.size(); ++i) {
+      later.push_back(g_told[i].what);
+      EXPECT_NEAR(g_told[i].at - end, 0.5, 1.5 / 60) << g_told[i].what;
+    }
+    EXPECT_EQ(later, c.later);
+    if (c.leadsOn) {
+      EXPECT_TRUE(menu->winPopup->IsOpening()) << "the stage-success display";
+    }
+  }
+  Signals::Get<ChangeProcessBarEvent>().RemoveListener<&onMark>();
+  Signals::Get<ChooseSuccessItem>().RemoveListener<&onRight>();
+  Signals::Get<ChooseFailItem>().RemoveListener<&onWrong>();
+  Signals::Get<WinEvent>().RemoveListener<&onWin>();
+  Signals::Get<LoseEvent>().RemoveListener<&onLose>();
+  Signals::Get<StopAnimationEvent>().RemoveListener<&onFreeze>();
+}
 
 TEST_F(StageFlowTest, ThePanelFadesInFromNothingAndOutToHidden) {
   menu->FadeInPanel(0.5f);
