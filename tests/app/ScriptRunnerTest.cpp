@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "QuarnProcess.h"
@@ -204,6 +207,31 @@ dump )" + dir / "dump.json" + "\n");
   EXPECT_TRUE(j["ads"]["manager"].is_object());
   ASSERT_TRUE(j["log"].is_array());
   EXPECT_NE(std::find(j["log"].begin(), j["log"].end(), "ERROR: probe seen"), j["log"].end()) << j["log"];
+}
+
+// The ad account's key is a secret of the build: the dump, the run's output and every file the game writes in
+// its data folder show at most its first four characters and its length.
+TEST(ScriptRunner, TheAdKeyIsNeverWrittenWhole) {
+  TempDir dir("ad-key");
+  const std::string settings = read(std::string(QUARN_SOURCE_DIR) + "/content/Settings/Ads.json");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(settings, m, std::regex(R"re("MAX_SDK_KEY": "([A-Za-z0-9_-]{86})")re")));
+  const std::string key = m[1];
+  const std::string script = write(dir / "key.qs", "frames 300\ndump " + dir / "dump.json" + "\n");
+  const Outcome run = quarn({"--headless", "--data-dir", dir / "data", "--script", script});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto dump = nlohmann::json::parse(read(dir / "dump.json"));
+  EXPECT_EQ(dump["ads"]["network"]["sdk_key"], key.substr(0, 4) + "... (86 characters)");
+  // Any eight characters of it in a row would be too many.
+  auto holdsPart = [&](const std::string& text) {
+    for (size_t at = 0; at + 8 <= key.size(); ++at)
+      if (text.find(key.substr(at, 8)) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(holdsPart(run.output));
+  EXPECT_FALSE(holdsPart(read(dir / "dump.json")));
+  for (const auto& e : std::filesystem::directory_iterator(dir.path() / "data"))
+    EXPECT_FALSE(holdsPart(read(e.path().string()))) << e.path();
 }
 
 TEST(ScriptRunner, MalformedScriptsFailAtTheirLine) {
