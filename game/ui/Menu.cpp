@@ -61,6 +61,15 @@ void show(const engine::Handle<engine::Object>& o, bool shown) {
   if (auto* p = o.get()) p->setActive(shown);
 }
 
+template <class Event, auto Handler>
+void Follow(Menu* menu, bool on) {
+  auto& event = Signals::Get<Event>();
+  if (on)
+    event.template AddListener<Handler>(menu);
+  else
+    event.template RemoveListener<Handler>(menu);
+}
+
 }  // namespace
 
 void Menu::describe(engine::TypeBuilder<Menu>& t) {
@@ -173,14 +182,7 @@ void Menu::onStart() {
       },
       0.01f);
 
-  Signals::Get<UserCoinChangedEvent>().AddListener<&Menu::OnUpdateShowCoin>(this);
-  Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().AddListener<&Menu::OnShowNotifiRoomBuy>(this);
-  Signals::Get<ShowNotifiPremiumAvalibleEvent>().AddListener<&Menu::OnShowNotifiPremium>(this);
-  Signals::Get<ShowIntroductionEvent>().AddListener<&Menu::OnShowIntroduction>(this);
-  Signals::Get<OnActionShowDecorTutorialEvent>().AddListener<&Menu::OnShowChangeDecorTutorial>(this);
-  Signals::Get<ShowProcessBarEvent>().AddListener<&Menu::OnShowProcessBar>(this);
-  Signals::Get<ShowProgressBarPremium>().AddListener<&Menu::OnShowProcessBarPremium>(this);
-  Signals::Get<ChangeProcessBarEvent>().AddListener<&Menu::OnChangeProcessBar>(this);
+  Listen(true);
 
   if (auto* content = contentSetting.get()) {
     engine::Handle<engine::Object> target(content);
@@ -211,14 +213,7 @@ void Menu::onStart() {
 }
 
 void Menu::onDestroy() {
-  Signals::Get<UserCoinChangedEvent>().RemoveListener<&Menu::OnUpdateShowCoin>(this);
-  Signals::Get<ShowNotifiRoomAvalibleBuyEvent>().RemoveListener<&Menu::OnShowNotifiRoomBuy>(this);
-  Signals::Get<ShowNotifiPremiumAvalibleEvent>().RemoveListener<&Menu::OnShowNotifiPremium>(this);
-  Signals::Get<ShowIntroductionEvent>().RemoveListener<&Menu::OnShowIntroduction>(this);
-  Signals::Get<OnActionShowDecorTutorialEvent>().RemoveListener<&Menu::OnShowChangeDecorTutorial>(this);
-  Signals::Get<ShowProcessBarEvent>().RemoveListener<&Menu::OnShowProcessBar>(this);
-  Signals::Get<ShowProgressBarPremium>().RemoveListener<&Menu::OnShowProcessBarPremium>(this);
-  Signals::Get<ChangeProcessBarEvent>().RemoveListener<&Menu::OnChangeProcessBar>(this);
+  Listen(false);
   KillButtonPulse();
   coinRoll.kill();
   if (instance.get() == this) instance = nullptr;
@@ -231,6 +226,18 @@ float Menu::ReferencePixelsPerUnit() const {
 
 // Narrow screens (9:16 and taller) match the reference width and show the logo; wider ones match the height
 // and leave the logo out.
+// The game's events the menu follows from its first frame until it goes, each with its handler.
+void Menu::Listen(bool on) {
+  Follow<UserCoinChangedEvent, &Menu::OnUpdateShowCoin>(this, on);
+  Follow<ShowNotifiRoomAvalibleBuyEvent, &Menu::OnShowNotifiRoomBuy>(this, on);
+  Follow<ShowNotifiPremiumAvalibleEvent, &Menu::OnShowNotifiPremium>(this, on);
+  Follow<ShowIntroductionEvent, &Menu::OnShowIntroduction>(this, on);
+  Follow<OnActionShowDecorTutorialEvent, &Menu::OnShowChangeDecorTutorial>(this, on);
+  Follow<ShowProcessBarEvent, &Menu::OnShowProcessBar>(this, on);
+  Follow<ShowProgressBarPremium, &Menu::OnShowProcessBarPremium>(this, on);
+  Follow<ChangeProcessBarEvent, &Menu::OnChangeProcessBar>(this, on);
+}
+
 void Menu::FitScreen() {
   const float aspect = Utils::GetCurrentScreenAspect(engine());
   const bool narrow = aspect <= Utils::ASPECT_RATIO_FULL_HD;

@@ -169,6 +169,7 @@ class Menu : public engine::Component, public InterfaceScale {
   void checkNotificationPremium();
 
  private:
+  void Listen(bool on);
   void BuildProcessBar(int32_t count);
   void FitScreen();
   void LoadFirstMenu();
