@@ -139,22 +139,25 @@ TEST(SqliteStore, KeepsEveryValueAcrossReopening) {
   EXPECT_EQ(again.getText("DataLevelNormal"), R"({"Current":3})");
 }
 
-// A child process writes a record and then a counter, over and over, and reports each counter through a pipe
-// once the write returned; the parent kills it with SIGKILL mid-stream. Every reported write must be there,
-// and the record must be whole.
-TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
-  TempDir dir;
-  const std::string file = (dir.path() / "save.db").string();
+// A child process opens the store file and runs `writes(i)` for i = 1, 2, ..., reporting each i through a
+// pipe once its writes returned; the parent kills it with SIGKILL after 40 reports, mid-stream. Returns the
+// last i the child reported before it died.
+int32_t killWhileWriting(const std::string& file, const std::function<void(SqliteStore&, int32_t)>& writes) {
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  if (pipe(fds) != 0) {
+    ADD_FAILURE() << "pipe";
+    return 0;
+  }
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) {
+    ADD_FAILURE() << "fork";
+    return 0;
+  }
   if (child == 0) {
     close(fds[0]);
     SqliteStore s(file);
     for (int32_t i = 1;; ++i) {
-      s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
-      s.setInt("Counter", i);
+      writes(s, i);
       if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
     }
   }
@@ -166,8 +169,20 @@ TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
   waitpid(child, &status, 0);
   while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;  // what it managed to say before it died
   close(fds[0]);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  ASSERT_GE(reported, 40);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_GE(reported, 40);
+  return reported;
+}
+
+// A record and then a counter, written over and over until a kill: every reported write must be there, and
+// the record must be whole.
+TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
+  TempDir dir;
+  const std::string file = (dir.path() / "save.db").string();
+  const int32_t reported = killWhileWriting(file, [](SqliteStore& s, int32_t i) {
+    s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
+    s.setInt("Counter", i);
+  });
 
   SqliteStore s(file);
   const int64_t counter = s.getInt("Counter").value_or(-1);
@@ -182,33 +197,15 @@ TEST(SqliteStore, AWriteThatReturnedSurvivesKillNine) {
 TEST(SqliteStore, AGroupSurvivesKillNineWholeOrNotAtAll) {
   TempDir dir;
   const std::string file = (dir.path() / "save.db").string();
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    SqliteStore s(file);
-    for (int32_t i = 1;; ++i) {
-      s.beginGroup();
-      s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
-      s.beginGroup();  // nested: only the outermost end keeps
-      s.setInt("Counter", i);
-      s.endGroup();
-      s.setInt("Again", i);
-      s.endGroup();
-      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
-    }
-  }
-  close(fds[1]);
-  int32_t reported = 0, n = 0;
-  while (reported < 40 && read(fds[0], &n, sizeof n) == sizeof n) reported = n;
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
-  close(fds[0]);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  const int32_t reported = killWhileWriting(file, [](SqliteStore& s, int32_t i) {
+    s.beginGroup();
+    s.setText("Data", nlohmann::json{{"n", i}, {"pad", std::string(2000, 'x')}}.dump());
+    s.beginGroup();  // nested: only the outermost end keeps
+    s.setInt("Counter", i);
+    s.endGroup();
+    s.setInt("Again", i);
+    s.endGroup();
+  });
 
   SqliteStore s(file);
   const int64_t counter = s.getInt("Counter").value_or(-1);
