@@ -197,6 +197,19 @@ struct LoadErrorCase {
   const char* message;  // part of the message
 };
 
+// Loading the case's template fails with a content fault that names its file and JSON path, first the file.
+void expectLoadFault(ContentEngine& e, const LoadErrorCase& c) {
+  try {
+    e.resources().loadTemplate(c.path);
+    ADD_FAILURE() << "loaded";
+  } catch (const ContentError& err) {
+    EXPECT_EQ(err.file(), c.file);
+    EXPECT_EQ(err.jsonPath(), c.jsonPath);
+    EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
+    EXPECT_EQ(std::string(err.what()).rfind(std::string(c.file) + ": ", 0), 0u) << err.what();
+  }
+}
+
 TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
   const LoadErrorCase cases[] = {
       {"Bad/UnknownType", "Bad/UnknownType.json", "children[0].components[0].type",
@@ -242,15 +255,7 @@ TEST(Content, LoadErrorsNameTheFileAndTheJsonPath) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     ContentEngine e;
-    try {
-      e.resources().loadTemplate(c.path);
-      ADD_FAILURE() << "loaded";
-    } catch (const ContentError& err) {
-      EXPECT_EQ(err.file(), c.file);
-      EXPECT_EQ(err.jsonPath(), c.jsonPath);
-      EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
-      EXPECT_EQ(std::string(err.what()).rfind(std::string(c.file) + ": ", 0), 0u) << err.what();
-    }
+    expectLoadFault(e, c);
     // Through the scene, the same fault is a log line and no object.
     EXPECT_EQ(e.scene().instantiate(std::string_view(c.path)), nullptr);
     ASSERT_EQ(e.log().lines().size(), 1u);
@@ -335,14 +340,7 @@ TEST(Content, HostileFilesAreRefusedWithTheFileAndTheJsonPath) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     ContentEngine e(root.str());
-    try {
-      e.resources().loadTemplate(c.path);
-      ADD_FAILURE() << "loaded";
-    } catch (const ContentError& err) {
-      EXPECT_EQ(err.file(), c.file);
-      EXPECT_EQ(err.jsonPath(), c.jsonPath);
-      EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
-    }
+    expectLoadFault(e, c);
   }
   ContentEngine e(root.str());
   EXPECT_NO_THROW(e.resources().loadTemplate("Inner")) << "fine on its own";
