@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "bench/AllocHook.h"
+#include "bench/FrameTimes.h"
 #include "engine/core/Core.h"
 #if QUARN_BENCH_HAS_TWEENS
 #include "bench/FrameTweens.h"
@@ -127,13 +127,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   }
   const double allocs = static_cast<double>(allocations.count());
 
-  std::sort(samples.begin(), samples.end());
-  auto at = [&](double q) {
-    return samples[std::min(samples.size() - 1, static_cast<size_t>(q * samples.size()))];
-  };
-  state.counters["p50_ns"] = at(0.50);
-  state.counters["p99_ns"] = at(0.99);
-  state.counters["max_ns"] = samples.back();
+  bench::countFrameTimes(state, samples);
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(samples.size());
   int objects = -1;  // the scene root is not an object of the scene
   countObjects(engine.scene().root(), objects);

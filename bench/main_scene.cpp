@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/MainSceneMoments.h"
 
 namespace {
@@ -36,13 +36,7 @@ void measure(benchmark::State& state, bench::Moment (*moment)(bench::MainScene&)
         trace);
     bench::traceAllocations(false);
   }
-  std::sort(samples.begin(), samples.end());
-  auto at = [&](double q) {
-    return samples[std::min(samples.size() - 1, static_cast<size_t>(q * samples.size()))];
-  };
-  state.counters["p50_ns"] = at(0.50);
-  state.counters["p99_ns"] = at(0.99);
-  state.counters["max_ns"] = samples.back();
+  bench::countFrameTimes(state, samples);
   state.counters["steady_frames"] = static_cast<double>(samples.size());
   state.counters["allocs_per_frame"] =
       static_cast<double>(steadyAllocations) / static_cast<double>(samples.size());
