@@ -1,5 +1,8 @@
 #include "engine/tween/TextReveal.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -40,35 +43,35 @@ size_t codePointLength(unsigned char lead) {
   return 1;  // a stray continuation byte counts on its own
 }
 
+// Walks the shown characters of the text (tags show nothing), up to `limit` of them: where it stopped, past
+// the tags that follow the last one, and how many it passed.
+struct Walked {
+  size_t pos, shown;
+};
+
+Walked walk(std::string_view text, size_t limit) {
+  OpenTags open;
+  size_t pos = 0, shown = 0;
+  while (pos < text.size()) {
+    if (size_t tag = tagLength(text.substr(pos), open)) {
+      pos += tag;
+      continue;
+    }
+    if (shown == limit) break;
+    pos += codePointLength(static_cast<unsigned char>(text[pos]));
+    ++shown;
+  }
+  return {std::min(pos, text.size()), shown};
+}
+
 }  // namespace
 
 size_t revealCut(std::string_view text, size_t count) {
-  OpenTags open;
-  size_t pos = 0, shown = 0;
-  while (pos < text.size()) {
-    if (size_t tag = tagLength(text.substr(pos), open)) {
-      pos += tag;
-      continue;
-    }
-    if (shown == count) break;
-    pos += codePointLength(static_cast<unsigned char>(text[pos]));
-    ++shown;
-  }
-  return pos < text.size() ? pos : text.size();
+  return walk(text, count).pos;
 }
 
 size_t revealLength(std::string_view text) {
-  OpenTags open;
-  size_t pos = 0, shown = 0;
-  while (pos < text.size()) {
-    if (size_t tag = tagLength(text.substr(pos), open)) {
-      pos += tag;
-      continue;
-    }
-    pos += codePointLength(static_cast<unsigned char>(text[pos]));
-    ++shown;
-  }
-  return shown;
+  return walk(text, SIZE_MAX).shown;
 }
 
 }  // namespace engine
