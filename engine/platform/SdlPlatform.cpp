@@ -283,7 +283,7 @@ class SdlPlatform : public Platform, public FrameSystem {
     try {
       auto picture = engine_.assets().load<Sprite>(sprite);
       if (!picture || picture->pixels().empty()) throw std::runtime_error("it has no pixels");
-      const std::vector<uint8_t>& px = picture->pixels();
+      const auto& px = picture->pixels();
       SDL_Surface* s =
           SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), picture->width, picture->height,
                                              32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);

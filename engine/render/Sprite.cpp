@@ -26,7 +26,7 @@ uint8_t toByte(float v) {
   return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
 }
 
-bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8_t>& out) {
+bool decodeSvg(const std::string& file, int width, int height, PixelBuffer& out) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
   if (!handle) {
@@ -35,7 +35,7 @@ bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8
   }
   // Cairo draws straight into the sprite's pixels (cleared, as it wants them), which are then turned from its
   // premultiplied native-endian ARGB into straight RGBA bytes in place: no second picture-sized buffer.
-  out.assign(static_cast<size_t>(width) * height * 4, 0);
+  out = PixelBuffer(static_cast<size_t>(width) * height * 4);  // zero as it comes
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(out.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
@@ -56,20 +56,37 @@ bool decodeSvg(const std::string& file, int width, int height, std::vector<uint8
         t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
     return t;
   }();
+  // Blocks of 16 pixels: red and blue change places in every pixel at once (the compiler does the block in
+  // a few vector steps), and only a block with a partly transparent pixel in it, at the edges of shapes,
+  // goes back over its pixels for the division. Clear and opaque pixels need nothing else.
   uint8_t* o = out.data();
   const size_t count = static_cast<size_t>(width) * height;
-  for (size_t i = 0; i < count; ++i, o += 4) {
+  constexpr size_t kBlock = 16;
+  auto swapRedBlue = [](uint32_t p) { return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu); };
+  auto unpremultiplyPixel = [](uint8_t* px) {
+    const uint8_t* t = unpremultiply.data() + px[3] * 256;
+    px[0] = t[px[0]], px[1] = t[px[1]], px[2] = t[px[2]];
+  };
+  size_t i = 0;
+  for (; i + kBlock <= count; i += kBlock, o += kBlock * 4) {
+    uint32_t block[kBlock];
+    std::memcpy(block, o, sizeof block);
+    uint32_t translucent = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+      translucent |= static_cast<uint32_t>((block[k] >> 24) - 1u < 254u);
+      block[k] = swapRedBlue(block[k]);
+    }
+    std::memcpy(o, block, sizeof block);
+    if (translucent)
+      for (size_t k = 0; k < kBlock; ++k)
+        if (const uint8_t a = o[k * 4 + 3]; a != 0 && a != 255) unpremultiplyPixel(o + k * 4);
+  }
+  for (; i < count; ++i, o += 4) {
     uint32_t p;
     std::memcpy(&p, o, 4);
-    if (p == 0) continue;  // clear stays clear
-    const uint32_t a = p >> 24;
-    if (a == 255) {  // opaque: only red and blue change places
-      p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-      std::memcpy(o, &p, 4);
-      continue;
-    }
-    const uint8_t* t = unpremultiply.data() + a * 256;
-    o[0] = t[(p >> 16) & 0xff], o[1] = t[(p >> 8) & 0xff], o[2] = t[p & 0xff];
+    p = swapRedBlue(p);
+    std::memcpy(o, &p, 4);
+    if (o[3] != 0 && o[3] != 255) unpremultiplyPixel(o);
   }
   return true;
 }
@@ -111,7 +128,7 @@ std::shared_ptr<Sprite> loadSvg(const std::string& file) {
   s->width = static_cast<int>(std::ceil(w));
   s->height = static_cast<int>(std::ceil(h));
   s->source = file;
-  s->decode = [file, width = s->width, height = s->height](std::vector<uint8_t>& out) {
+  s->decode = [file, width = s->width, height = s->height](PixelBuffer& out) {
     return decodeSvg(file, width, height, out);
   };
   return s;
@@ -132,7 +149,7 @@ std::shared_ptr<Sprite> loadPng(const std::string& file) {
   s->width = static_cast<int>(bigEndian32(header + 16));
   s->height = static_cast<int>(bigEndian32(header + 20));
   s->source = file;
-  s->decode = [file](std::vector<uint8_t>& out) {
+  s->decode = [file](PixelBuffer& out) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -156,7 +173,7 @@ bool endsWith(const std::string& s, const char* suffix) {
 
 Sprite::Sprite() : id(g_nextSpriteId++) {}
 
-const std::vector<uint8_t>& Sprite::pixels() const {
+const PixelBuffer& Sprite::pixels() const {
   if (!decoded_) {
     decoded_ = true;
     if (decode && !decode(pixels_)) pixels_.clear();
@@ -169,10 +186,11 @@ std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, std::vector<ui
   auto s = std::make_shared<Sprite>();
   s->width = width;
   s->height = height;
-  s->pixels_ = std::move(rgba);
   s->decoded_ = true;
-  if (s->pixels_.size() != static_cast<size_t>(width) * height * 4)
-    s->pixels_.assign(size_t(width) * height * 4, 0);
+  if (rgba.size() == static_cast<size_t>(width) * height * 4)
+    s->pixels_.assign(rgba.begin(), rgba.end());
+  else
+    s->pixels_ = PixelBuffer(static_cast<size_t>(width) * height * 4);
   return s;
 }
 

@@ -4,8 +4,10 @@
 // paying for its rasterisation.
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,34 @@
 namespace engine {
 
 class Engine;
+
+// Memory for pixels that comes zeroed from the system (calloc, which for a large picture maps fresh pages
+// that are zero already) instead of being cleared again by hand: cairo draws a picture over cleared pixels,
+// and a full-screen background has millions of them. Growing a buffer by resize() leaves the new elements
+// as the memory has them, so a buffer to draw into is made at its size, never grown back after shrinking.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <class U>
+  void construct(U*) {}  // value-initialised: already zero
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
+};
+using PixelBuffer = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
 
 struct Sprite {
   Sprite();
@@ -27,16 +57,16 @@ struct Sprite {
   Vec2 sizeInUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
   // RGBA, 8 bits per channel, straight alpha, top row first; decoded on first call (empty when decoding
   // fails).
-  const std::vector<uint8_t>& pixels() const;
+  const PixelBuffer& pixels() const;
 
   // Decodes the pixels into `out` (width * height * 4 bytes) when first asked.
-  std::function<bool(std::vector<uint8_t>& out)> decode;
+  std::function<bool(PixelBuffer& out)> decode;
 
   static std::shared_ptr<Sprite> fromPixels(int width, int height, std::vector<uint8_t> rgba);
   static std::shared_ptr<Sprite> solid(int width, int height, Color color);
 
  private:
-  mutable std::vector<uint8_t> pixels_;
+  mutable PixelBuffer pixels_;
   mutable bool decoded_ = false;
 };
 
