@@ -1,5 +1,8 @@
 #include "engine/core/CallbackList.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -213,6 +216,13 @@ void FieldCodec<CallbackList>::write(const CallbackList& v, JsonWriter& w) {
 }
 
 void FieldCodec<CallbackList>::remap(CallbackList& v, const RefRemap& m) {
+  // A copied tree's lists share their entries with the original's: a list is made its own only when one of
+  // its calls points into the tree copied (an empty list, or one calling outside it, stays shared).
+  const std::vector<CallbackEntry>& shared = std::as_const(v).entries();
+  const bool moves = std::any_of(shared.begin(), shared.end(), [&](const CallbackEntry& e) {
+    return m.find(ref_detail::asKey(e.target.unchecked())) != nullptr;
+  });
+  if (!moves) return;
   for (auto& e : v.entries())
     if (void* to = m.find(ref_detail::asKey(e.target.unchecked())))
       e.target = Handle<Component>(ref_detail::asComponent(to));
