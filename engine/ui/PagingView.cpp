@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -142,7 +143,18 @@ void PagingView::settle() {
   onPageSettled.invoke();
 }
 
+void PagingView::dimArrows() {
+  const int n = pageCount();
+  const bool before = loop ? n > 1 : target_ > 0;
+  const bool after = loop ? n > 1 : target_ < n - 1;
+  if (Object* a = previousArrow.get())
+    if (auto* group = a->getComponent<CanvasGroup>()) group->alpha = before ? 1.0f : endArrowAlpha;
+  if (Object* a = nextArrow.get())
+    if (auto* group = a->getComponent<CanvasGroup>()) group->alpha = after ? 1.0f : endArrowAlpha;
+}
+
 void PagingView::arrange() {
+  dimArrows();
   RectTransform* view = object().getComponent<RectTransform>();
   RectTransform* c = contentRect();
   if (!view || !c) return;

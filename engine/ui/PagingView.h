@@ -7,6 +7,10 @@
 // Every time it settles on a page it reports the page's index to its listeners and then runs `onPageSettled`:
 // the page's position counted from the first page, taken modulo the number of pages and made non-negative. A
 // looping view wraps around past either end; a non-looping one stops at the first and the last page.
+//
+// Its arrows (optional, any objects with a canvas group) stay pressable but fade to `endArrowAlpha` while
+// there is no page their way: both on a view of one page, the previous one on the first page and the next one
+// on the last page of a non-looping view.
 
 #include <functional>
 #include <utility>
@@ -26,6 +30,8 @@ class PagingView : public Component, public PointerHandler {
   bool loop = false;
   float snapDuration = 0.3f;     // seconds of real time
   float swipeThreshold = 0.15f;  // fraction of a page width a swipe must cover to turn the page
+  Handle<Object> previousArrow, nextArrow;
+  float endArrowAlpha = 0.35f;
   CallbackList onPageSettled;
 
   static void describe(TypeBuilder<PagingView>& t) {
@@ -33,6 +39,9 @@ class PagingView : public Component, public PointerHandler {
         .field("loop", &PagingView::loop)
         .field("snapDuration", &PagingView::snapDuration)
         .field("swipeThreshold", &PagingView::swipeThreshold)
+        .field("previousArrow", &PagingView::previousArrow)
+        .field("nextArrow", &PagingView::nextArrow)
+        .field("endArrowAlpha", &PagingView::endArrowAlpha)
         .field("onPageSettled", &PagingView::onPageSettled)
         .runtime("settledPage", &PagingView::settledPage_)
         .op("NextPage", &PagingView::nextPage)
@@ -81,6 +90,7 @@ class PagingView : public Component, public PointerHandler {
   int wrapIndex(int index) const;
   int clampTarget(int index) const;
   void settle();
+  void dimArrows();
 
   int target_ = 0;
   float position_ = 0, from_ = 0, elapsed_ = 0, dragStart_ = 0;

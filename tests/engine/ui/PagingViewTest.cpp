@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/ui/UiKit.h"
 
 namespace {
@@ -111,6 +113,36 @@ TEST(PagingView, SwipeTurnsThePageOnReleaseOrSnapsBack) {
   in.pointerUp({600, 900});
   p.settle();
   EXPECT_EQ(p.settled, (std::vector<int>{1, 1, 0}));
+}
+
+TEST(PagingView, ArrowsFadeWhileThereIsNoPageTheirWay) {
+  struct Case {
+    const char* what;
+    bool loop;
+    int pages, goTo;
+    float previous, next;  // the arrows' alpha once settled
+  };
+  const std::vector<Case> cases{
+      {"first page", false, 3, 0, 0.35f, 1},     {"middle page", false, 3, 1, 1, 1},
+      {"last page", false, 3, 2, 1, 0.35f},      {"a single page", false, 1, 0, 0.35f, 0.35f},
+      {"looping, first page", true, 3, 0, 1, 1}, {"looping, a single page", true, 1, 0, 0.35f, 0.35f},
+  };
+  for (const Case& c : cases) {
+    Pages p(c.loop);
+    for (int i = c.pages; i < 3; ++i) p.view->page(c.pages)->destroy();
+    p.kit.engine.frame();
+    Object* canvas = p.kit.canvas();
+    Object* previous = p.kit.box(canvas, "Previous", {0, 0}, {100, 100})->objectPtr();
+    Object* next = p.kit.box(canvas, "Next", {0, 0}, {100, 100})->objectPtr();
+    previous->addComponent<ui::CanvasGroup>();
+    next->addComponent<ui::CanvasGroup>();
+    p.view->previousArrow = previous;
+    p.view->nextArrow = next;
+    p.view->goToPage(c.goTo);
+    p.settle();
+    EXPECT_FLOAT_EQ(previous->getComponent<ui::CanvasGroup>()->alpha, c.previous) << c.what;
+    EXPECT_FLOAT_EQ(next->getComponent<ui::CanvasGroup>()->alpha, c.next) << c.what;
+  }
 }
 
 }  // namespace
