@@ -38,6 +38,21 @@ def alpha_keys(keys):
     return [(t, f"#ffffff{max(0, min(255, round(a * 255))):02x}", c) for t, a, c in keys]
 
 
+def drift(sk, prefix, attachment, spots, period, stagger, sway, mid, end, fade):
+    """Motes showing `attachment` on bones at `spots`, drifting on a loop of `period` s, each `stagger` of a
+    cycle after the one before: by (sway, mid) halfway, leaning right and left in turn, and by (0, end) at the
+    cycle's end, their alpha along `fade` ((phase, alpha) pairs)."""
+    for i, (x, y) in enumerate(spots):
+        sk.bone(f"{prefix}{i}", "root", x=x, y=y)
+        sk.slot(f"{prefix}{i}", f"{prefix}{i}", attachment)
+    a = sk.anim("loop", period)
+    for i in range(len(spots)):
+        o = (i * stagger) % 1
+        dx = sway if i % 2 else -sway
+        a.move(f"{prefix}{i}", *cyclic(period, o, [(0, 0, 0), (0.5, dx, mid), (1, 0, end)]))
+        a.colour(f"{prefix}{i}", *alpha_keys(cyclic(period, o, fade)))
+
+
 def cloud(w):
     h = w * 0.46
     puffs = [(0.3, 0.62, 0.26), (0.52, 0.45, 0.32), (0.74, 0.6, 0.24), (0.5, 0.72, 0.3)]
@@ -133,15 +148,7 @@ def dust():
     sk.bone("root")
     sk.part("mote", "Ambient/Mote", (-8, -8, 16, 16), [circle(0, 0, 6, fill="#fffbe6")])
     spots = [(-140, 120), (-40, 160), (80, 60), (150, 140), (-100, -40), (20, -20), (120, -120), (-60, -150)]
-    for i, (x, y) in enumerate(spots):
-        sk.bone(f"m{i}", "root", x=x, y=y)
-        sk.slot(f"m{i}", f"m{i}", "mote")
-    a = sk.anim("loop", 9.0)
-    for i in range(len(spots)):
-        o = (i * 0.41) % 1
-        dx = 30 if i % 2 else -30
-        a.move(f"m{i}", *cyclic(9.0, o, [(0, 0, 0), (0.5, dx, -40), (1, 0, -80)]))
-        a.colour(f"m{i}", *alpha_keys(cyclic(9.0, o, [(0, 0), (0.3, 0.8), (0.7, 0.8), (1, 0)])))
+    drift(sk, "m", "mote", spots, 9.0, 0.41, 30, -40, -80, [(0, 0), (0.3, 0.8), (0.7, 0.8), (1, 0)])
     sk.save()
 
 

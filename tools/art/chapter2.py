@@ -370,16 +370,8 @@ def snowfall():
     sk.part("flake", "Ambient/Snowflake", (-10, -10, 20, 20), [circle(0, 0, 8, fill="#ffffff", opacity=0.9)])
     spots = [(-440, 500), (-300, 200), (-160, 560), (-60, 320), (80, 520), (200, 240), (330, 460), (450, 300),
              (-380, -100), (-220, -300), (0, -60), (150, -260), (300, -80), (420, -380), (-100, -480), (260, 100)]
-    for i, (x, y) in enumerate(spots):
-        sk.bone(f"f{i}", "root", x=x, y=y)
-        sk.slot(f"f{i}", f"f{i}", "flake")
-    from ambient import alpha_keys, cyclic
-    a = sk.anim("loop", 6.0)
-    for i in range(len(spots)):
-        o = (i * 0.37) % 1
-        sway = 40 if i % 2 else -40
-        a.move(f"f{i}", *cyclic(6.0, o, [(0, 0, 0), (0.5, sway, -300), (1, 0, -600)]))
-        a.colour(f"f{i}", *alpha_keys(cyclic(6.0, o, [(0, 0), (0.15, 1), (0.85, 1), (1, 0)])))
+    from ambient import drift
+    drift(sk, "f", "flake", spots, 6.0, 0.37, 40, -300, -600, [(0, 0), (0.15, 1), (0.85, 1), (1, 0)])
     sk.save()
 
 

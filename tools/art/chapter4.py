@@ -223,15 +223,7 @@ def bubbles_ambient():
             [circle(0, 0, 18, fill="#ffffff", opacity=0.35, stroke="#8fd0ff", stroke_width=3),
              ellipse(-6, -7, 5, 3, fill="#ffffff")])
     spots = [(-120, 0), (-40, 60), (60, -30), (140, 40), (0, -80), (100, 110)]
-    for i, (x, y) in enumerate(spots):
-        sk.bone(f"b{i}", "root", x=x, y=y)
-        sk.slot(f"b{i}", f"b{i}", "bubble")
-    a = sk.anim("loop", 7.0)
-    for i in range(len(spots)):
-        o = (i * 0.31) % 1
-        dx = 30 if i % 2 else -30
-        a.move(f"b{i}", *ambient.cyclic(7.0, o, [(0, 0, 0), (0.5, dx, 150), (1, 0, 300)]))
-        a.colour(f"b{i}", *ambient.alpha_keys(ambient.cyclic(7.0, o, [(0, 0), (0.2, 1), (0.8, 1), (1, 0)])))
+    ambient.drift(sk, "b", "bubble", spots, 7.0, 0.31, 30, 150, 300, [(0, 0), (0.2, 1), (0.8, 1), (1, 0)])
     sk.save()
 
 
