@@ -272,13 +272,20 @@ std::vector<RowPlan> reportRows() {
                   {},
                   "ns",
                   Goal{Compare::AtMost, 1.1, true, "ours <= 1.1x"}});
-  rows.push_back({"level load + destroy (LevelNormal/Level30, 212 objects)",
+  rows.push_back({"level load + destroy in the running scene (LevelNormal/Level30, 212 objects)",
                   time("BM_LevelLoad"),
-                  "Godot 3 PackedScene.instance() + free()",
+                  "Godot 3 PackedScene.instance(), add_child, free()",
                   FigureRef{"BM_Godot_LevelLoad", "load_ns"},
                   {},
                   "ns",
                   Goal{Compare::AtMost, 0.25, true, "ours <= 0.25x"}});
+  rows.push_back({"level tree copy + delete, outside the scene",
+                  time("BM_LevelCopy"),
+                  "Godot 3 PackedScene.instance() + free(), outside the tree",
+                  FigureRef{"BM_Godot_LevelLoad", "copy_ns"},
+                  {},
+                  "ns",
+                  none});
   const double budget = 1e9 / 60.0;
   rows.push_back({"skeleton step, one character (Mia, 18 bones)", time("BM_SkeletonStep"),
                   "16.7 ms frame budget", std::nullopt, budget, "ns", none});

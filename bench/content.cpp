@@ -4,7 +4,7 @@
 //     cairo surface);
 //   level load: a level template of about 200 objects (sprites, skeletons, interface widgets, callback lists)
 //     instantiated under the level parent of the running main scene from content already read, then
-//     destroyed (the end of the frame removes it);
+//     destroyed (the end of the frame removes it); and the copy of its tree alone, outside the scene;
 //   skeleton stepping: one character (Mia, the game's lead) advanced by a frame;
 //   text layout: a label and a rich-text paragraph laid out and painted by our painter, beside SDL_ttf
 //     measuring the same text and copying one ready texture of it;
@@ -114,6 +114,17 @@ void BM_LevelLoad(benchmark::State& state) {
   state.counters["components"] = components;
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMicrosecond);
+
+// The copy alone: the level's tree copied from its template and deleted, outside the scene (nothing wakes).
+void BM_LevelCopy(benchmark::State& state) {
+  bench::MainScene s(QUARN_BENCH_CONTENT);
+  const engine::Object& prototype = s.engine.resources().loadTemplate("LevelNormal/Level30");
+  for (auto _ : state) {
+    auto copy = prototype.cloneTree();
+    benchmark::DoNotOptimize(copy.get());
+  }
+}
+BENCHMARK(BM_LevelCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_SkeletonStep(benchmark::State& state) {
   bench::MainScene s(QUARN_BENCH_CONTENT);

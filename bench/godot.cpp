@@ -4,7 +4,8 @@
 //   steady: the steady-frame scene of bench_frame, object for object; p50/p99 of a whole main-loop iteration
 //           (--fixed-fps keeps Godot from waiting between frames, as our headless frames never wait);
 //   level:  a scene built node for node from our level template's objects, with their names, transforms,
-//           pictures, texts and component fields, PackedScene.instance() + free();
+//           pictures, texts and component fields: PackedScene.instance() added to the running tree and freed
+//           (a level load, as ours wakes the level in the running main scene), and instance() + free() alone;
 //   empty:  an empty project's start-up to its first frame.
 // Peak resident memory after the steady scene is built comes from a run that quits once it is warm, beside
 // bench_frame doing the same (QUARN_BENCH_BUILD_ONLY). Without Godot every benchmark here reports why.
@@ -171,8 +172,9 @@ void BM_Godot_LevelLoad(benchmark::State& state) {
   }
   bench::PeerFigures f;
   for (auto _ : state)
-    if (!runProject(state, "level", {file.string()}, {"load_ns", "nodes"}, f)) return;
+    if (!runProject(state, "level", {file.string()}, {"load_ns", "copy_ns", "nodes"}, f)) return;
   state.counters["load_ns"] = f.values["load_ns"];
+  state.counters["copy_ns"] = f.values["copy_ns"];
   state.counters["nodes"] = f.values["nodes"];
   state.counters["objects"] = objects;
 }

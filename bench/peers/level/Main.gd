@@ -1,14 +1,22 @@
 # The level-load peer: a scene built node for node from the description our benchmark writes of its level
 # template (a JSON list, one record per object in tree order: depth, the node type standing for what it draws,
 # name, position, scale, its picture or text, and the fields of its other components, kept as metadata), packed
-# into a PackedScene, then instanced and freed again and again (outside the tree, as PackedScene.instance()
-# gives it); the median time of one instance() plus free().
+# into a PackedScene, then instanced and freed again and again, two ways: added to the running scene tree (as
+# a game loads a level: every node enters the tree, as our level's objects wake in the running scene) and
+# left outside it (PackedScene.instance() alone, a copy of the nodes); the median time of each, one round a
+# frame.
 # The description's path is the user argument ending in ".json".
 extends Node
 
 const ROUNDS = 200
+const WARM = 20
 
 var _done = false
+var _scene = null
+var _count = 0
+var _round = 0
+var _in_tree = []
+var _outside = []
 
 
 func _fail(why):
@@ -66,26 +74,38 @@ func _ready():
 			node.owner = root
 		stack.resize(depth + 1)
 		stack[depth] = node
-	var scene = PackedScene.new()
-	if scene.pack(root) != OK:
+	_scene = PackedScene.new()
+	if _scene.pack(root) != OK:
 		_fail("pack-failed")
 		return
 	root.free()
-	var samples = []
-	for i in range(ROUNDS + 20):
-		var t0 = OS.get_ticks_usec()
-		var copy = scene.instance()
-		copy.free()
-		var t1 = OS.get_ticks_usec()
-		if i >= 20:
-			samples.append(t1 - t0)
-	samples.sort()
-	print("QUARN_BENCH nodes %d" % count)
-	print("QUARN_BENCH load_ns %d" % (samples[samples.size() / 2] * 1000))
-	_done = true
+	_count = count
 
 
-# Quitting from _ready would wait; the first frame quits at once.
+# One round a frame, as a game loads a level between frames: the deferred updates that nodes entering the
+# tree queue are run (or dropped, for nodes already freed) by the frame's own flush.
 func _process(_delta):
 	if _done:
 		get_tree().quit()
+		return
+	if _scene == null:
+		return
+	var t0 = OS.get_ticks_usec()
+	var level = _scene.instance()
+	add_child(level)
+	level.free()
+	var t1 = OS.get_ticks_usec()
+	var copy = _scene.instance()
+	copy.free()
+	var t2 = OS.get_ticks_usec()
+	_round += 1
+	if _round > WARM:
+		_in_tree.append(t1 - t0)
+		_outside.append(t2 - t1)
+	if _round == WARM + ROUNDS:
+		_in_tree.sort()
+		_outside.sort()
+		print("QUARN_BENCH nodes %d" % _count)
+		print("QUARN_BENCH load_ns %d" % (_in_tree[_in_tree.size() / 2] * 1000))
+		print("QUARN_BENCH copy_ns %d" % (_outside[_outside.size() / 2] * 1000))
+		_done = true
