@@ -137,33 +137,29 @@ class Anim:
         curve = key[1 + n] if len(key) > 1 + n else default
         return key[0], values, curve
 
-    def rot(self, bone, *keys, curve="InOutSine"):
+    def _timeline(self, keys, n, curve, fields):
+        """One timeline's keys: each (time, n values..., [curve]), its values written as `fields(*values)`, a
+        list of (name, value) pairs."""
         tl = []
         for key in keys:
-            t, (a,), c = self._split(key, 1, curve)
+            t, values, c = self._split(key, n, curve)
             k = _key(t, c)
-            k["angle"] = round(a, 2)
+            k.update(fields(*values))
             tl.append(k)
+        return tl
+
+    def rot(self, bone, *keys, curve="InOutSine"):
+        tl = self._timeline(keys, 1, curve, lambda a: [("angle", round(a, 2))])
         self.bones.setdefault(bone, {})["rotate"] = tl
         return self
 
     def move(self, bone, *keys, curve="InOutSine"):
-        tl = []
-        for key in keys:
-            t, (x, y), c = self._split(key, 2, curve)
-            k = _key(t, c)
-            k["x"], k["y"] = u(x), u(y)
-            tl.append(k)
+        tl = self._timeline(keys, 2, curve, lambda x, y: [("x", u(x)), ("y", u(y))])
         self.bones.setdefault(bone, {})["translate"] = tl
         return self
 
     def scale(self, bone, *keys, curve="InOutSine"):
-        tl = []
-        for key in keys:
-            t, (x, y), c = self._split(key, 2, curve)
-            k = _key(t, c)
-            k["x"], k["y"] = round(x, 3), round(y, 3)
-            tl.append(k)
+        tl = self._timeline(keys, 2, curve, lambda x, y: [("x", round(x, 3)), ("y", round(y, 3))])
         self.bones.setdefault(bone, {})["scale"] = tl
         return self
 
@@ -173,13 +169,7 @@ class Anim:
         return self
 
     def colour(self, slot, *keys, curve="Linear"):
-        tl = []
-        for key in keys:
-            t, (c_,), c = self._split(key, 1, curve)
-            k = _key(t, c)
-            k["color"] = c_
-            tl.append(k)
-        self.slots.setdefault(slot, {})["color"] = tl
+        self.slots.setdefault(slot, {})["color"] = self._timeline(keys, 1, curve, lambda colour: [("color", colour)])
         return self
 
     def dump(self, name):
