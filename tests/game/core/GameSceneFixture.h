@@ -87,4 +87,11 @@ inline std::string shippedContent() {
   return std::string(QUARN_SOURCE_DIR) + "/content";
 }
 
+// A test over a run of the game on the shipped content, in a data folder of its own.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  TempDir data;
+  GameRun run{shippedContent(), data.path()};
+};
+
 }  // namespace quarn_test

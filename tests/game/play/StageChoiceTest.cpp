@@ -24,7 +24,7 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-class StageChoiceTest : public ::testing::Test {
+class StageChoiceTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);  // a returning player: the home view
@@ -42,8 +42,6 @@ class StageChoiceTest : public ::testing::Test {
     return mark && mark->image ? mark->image->sprite.path : "<none>";
   }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
   GameManager* gm = nullptr;
 };

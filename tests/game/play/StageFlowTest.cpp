@@ -67,7 +67,7 @@ void onFreeze() {
   tell("freeze");
 }
 
-class StageFlowTest : public ::testing::Test {
+class StageFlowTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     g_resumes = 0;
@@ -101,8 +101,6 @@ class StageFlowTest : public ::testing::Test {
     return clip;
   }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
   Probe* probe = nullptr;
 };

@@ -37,7 +37,7 @@ TEST(RoomDaysLeft, CountsDownToTheNextTenthLevel) {
     EXPECT_EQ(RoomMainController::DaysLeft(c.current), c.shown) << "Current " << c.current;
 }
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
@@ -61,8 +61,6 @@ class RoomTest : public ::testing::Test {
     return s;
   }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   GameManager* gm = nullptr;
   RoomMainController* room = nullptr;
 };

@@ -60,7 +60,7 @@ void onCoins(int32_t amount) {
   g_landed.push_back(amount);
 }
 
-class FlyToCounterTest : public ::testing::Test {
+class FlyToCounterTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     g_landed.clear();
@@ -69,9 +69,6 @@ class FlyToCounterTest : public ::testing::Test {
     Signals::Get<UserCoinChangedEvent>().AddListener<&onCoins>();
   }
   void TearDown() override { Signals::Get<UserCoinChangedEvent>().RemoveListener<&onCoins>(); }
-
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
 };
 
 TEST_F(FlyToCounterTest, AnEarnedAmountLandsOnTheCounterIconByIcon) {

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-class InfoPopupsTest : public ::testing::Test {
+class InfoPopupsTest : public quarn_test::GameSceneTest {
  protected:
   void boot(int width = 1080, int height = 1920) {
     run.engine().service<engine::Screen>()->setSize(width, height);
@@ -30,8 +30,6 @@ class InfoPopupsTest : public ::testing::Test {
   }
   void seconds(double s) { run.seconds(s); }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
 };
 

@@ -34,7 +34,7 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public quarn_test::GameSceneTest {
  protected:
   // Boots the main scene and lets the menu's start run; `home` makes it a later start (home view).
   void boot(bool home = true, int width = 1080, int height = 1920) {
@@ -51,8 +51,6 @@ class MenuTest : public ::testing::Test {
   void seconds(double s) { run.seconds(s); }
   int shownCoins() const { return std::atoi(menu->CoinText->text.c_str()); }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
   GameManager* gm = nullptr;
 };

@@ -20,7 +20,7 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-class PopupClosingTest : public ::testing::Test {
+class PopupClosingTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);  // a returning player: the home view
@@ -34,8 +34,6 @@ class PopupClosingTest : public ::testing::Test {
     return click && click->enabled();
   }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
 };
 

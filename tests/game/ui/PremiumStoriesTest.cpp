@@ -39,7 +39,7 @@ std::string Dots(engine::Object* parent) {
   return out;
 }
 
-class PremiumStoriesTest : public ::testing::Test {
+class PremiumStoriesTest : public quarn_test::GameSceneTest {
  protected:
   // A returning player past level 5 with the saved stories `premium` (empty: fresh ones).
   void boot(const std::string& premium = "") {
@@ -73,8 +73,6 @@ class PremiumStoriesTest : public ::testing::Test {
   std::string savedPremium() { return run.store().getText(SectionSettings::KEY_PREMIUM_DATA).value_or(""); }
   bool comingSoonOpen() { return menu->commingSoonPopup && menu->commingSoonPopup->IsOpening(); }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
   GameManager* gm = nullptr;
 };

@@ -20,7 +20,7 @@ using namespace Kaveli::Quarn;
 
 // The real main scene of a returning player, with the result popups opened by hand (the win popup on a level
 // of our choosing).
-class ResultPopupsTest : public ::testing::Test {
+class ResultPopupsTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
@@ -42,8 +42,6 @@ class ResultPopupsTest : public ::testing::Test {
   // Some effect source of the sound controller is playing this clip now.
   static bool Playing(const std::string& clip) { return quarn_test::effectsPlaying(clip) > 0; }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   Menu* menu = nullptr;
   WinPopup* win = nullptr;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Kaveli::Quarn;
 
-class UIInfoNoticeTest : public ::testing::Test {
+class UIInfoNoticeTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     ASSERT_NE(run.boot(), nullptr);
@@ -20,8 +20,6 @@ class UIInfoNoticeTest : public ::testing::Test {
   }
   float y() const { return notice->object().transform().position().y; }
 
-  quarn_test::TempDir data;
-  quarn_test::GameRun run{quarn_test::shippedContent(), data.path()};
   UIInfoNotice* notice = nullptr;
 };
 
