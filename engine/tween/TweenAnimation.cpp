@@ -8,7 +8,11 @@
 namespace engine {
 
 void TweenAnimation::onStart() {
-  if (playOnStart) Play();
+  if (playOnStart && !playOnEnable) Play();  // one that plays on enable has already played for this start
+}
+
+void TweenAnimation::onEnable() {
+  if (playOnEnable) Play();
 }
 
 void TweenAnimation::onDestroy() {
@@ -19,6 +23,7 @@ void TweenAnimation::Play() {
   if (!scene()) return;
   TweenSystem& tw = tweens(engine());
   tween_.kill();
+  if (hasFrom) placeAtFrom();
   tween_ = make(tw);
   if (!tween_) {
     engine().log().write("TweenAnimation on '" + object().path() + "' has nothing to tween");
@@ -39,6 +44,35 @@ void TweenAnimation::Kill() {
 
 void TweenAnimation::Complete() {
   tween_.complete();
+}
+
+void TweenAnimation::placeAtFrom() {
+  Transform& t = object().transform();
+  switch (kind) {
+    case TweenAnimationKind::Move:
+    case TweenAnimationKind::Curve:
+      t.setPosition(from);
+      return;
+    case TweenAnimationKind::MoveLocal:
+    case TweenAnimationKind::CurveLocal:
+      t.setLocalPosition(from);
+      return;
+    case TweenAnimationKind::Scale:
+      t.setLocalScale(from);
+      return;
+    case TweenAnimationKind::Rotate:
+      t.setLocalEuler(from);
+      return;
+    case TweenAnimationKind::Fade:
+      if (auto* g = object().getComponent<ui::Graphic>()) g->color.a = from.x;
+      if (auto* sr = object().getComponent<SpriteRenderer>()) sr->color.a = from.x;
+      return;
+    case TweenAnimationKind::Size:
+      if (auto* rt = object().getComponent<ui::RectTransform>()) rt->sizeDelta = {from.x, from.y};
+      return;
+    case TweenAnimationKind::Color:
+      return;  // a colour tween starts from the colour the object has
+  }
 }
 
 Tween TweenAnimation::make(TweenSystem& tw) {

@@ -13,6 +13,13 @@
 // with `relative` it is added to where the object is when the tween is made. A curve passes `control1` (and
 // `control2` when `cubic`), relative too when `relative`. Colours and fades drive the object's sprite
 // renderer or interface graphic; sizes its rect transform.
+//
+// With `hasFrom` the object is first put at `from` (a position, scale or rotation, the alpha of a fade in x,
+// a size in x and y) and tweened from there, so the tween can play again the same way; with `playOnEnable`
+// it plays each time its object becomes active (an entrance that runs every time a view is shown):
+//   {"type": "TweenAnimation", "fields": {"kind": "Scale", "hasFrom": true, "from": [5, 5, 1], "to": [1, 1,
+//   1],
+//    "duration": 0.5, "delay": 0.25, "ease": "InQuint", "playOnEnable": true}}
 
 #include "engine/core/Core.h"
 #include "engine/tween/Ease.h"
@@ -47,6 +54,9 @@ class TweenAnimation : public Component {
   LoopType loopType = LoopType::Restart;
   bool unscaledTime = false;
   bool playOnStart = true;
+  bool playOnEnable = false;
+  bool hasFrom = false;
+  Vec3 from;
   CallbackList onComplete;
 
   static void describe(TypeBuilder<TweenAnimation>& t) {
@@ -64,6 +74,9 @@ class TweenAnimation : public Component {
         .field("loopType", &TweenAnimation::loopType)
         .field("unscaledTime", &TweenAnimation::unscaledTime)
         .field("playOnStart", &TweenAnimation::playOnStart)
+        .field("playOnEnable", &TweenAnimation::playOnEnable)
+        .field("hasFrom", &TweenAnimation::hasFrom)
+        .field("from", &TweenAnimation::from)
         .field("onComplete", &TweenAnimation::onComplete)
         .op("Play", &TweenAnimation::Play)
         .op("Kill", &TweenAnimation::Kill)
@@ -78,10 +91,12 @@ class TweenAnimation : public Component {
   Tween tween() const { return tween_; }
 
   void onStart() override;
+  void onEnable() override;
   void onDestroy() override;
 
  private:
   Tween make(TweenSystem& tw);
+  void placeAtFrom();
   Tween tween_;
 };
 

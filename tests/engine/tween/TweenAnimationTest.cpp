@@ -112,6 +112,26 @@ TEST(TweenAnimation, OperationsRestartStopAndFinishAndItsEndRunsTheCalls) {
   EXPECT_FALSE(running.active()) << "it goes with its component";
 }
 
+TEST(TweenAnimation, AnEntrancePlaysFromItsStartEveryTimeItsObjectIsShown) {
+  Scene s(R"({"kind": "Scale", "hasFrom": true, "from": [5, 5, 1], "to": [1, 1, 1], "playOnStart": false,
+              "playOnEnable": true})");
+  auto scale = [&] { return s.thing->transform().localScale().x; };
+  s.run(0.5f);
+  EXPECT_NEAR(scale(), 3, kTol) << "shown once, as it entered the scene";
+  s.run(0.6f);
+  EXPECT_EQ(scale(), 1);
+  s.thing->setActive(false);
+  s.run(0.5f);
+  s.thing->setActive(true);
+  s.run(0.5f);
+  EXPECT_NEAR(scale(), 3, kTol) << "again from its start, not from where the last one ended";
+
+  // A fade's start is the alpha of its graphic.
+  Scene f(R"({"kind": "Fade", "hasFrom": true, "from": [0, 0, 0], "to": [1, 0, 0]})");
+  f.run(0.5f);
+  EXPECT_NEAR(f.thing->getComponent<SpriteRenderer>()->color.a, 0.5f, 0.02f);
+}
+
 TEST(TweenAnimation, NothingToTweenIsLoggedAndNamesAreChecked) {
   Scene s(R"({"kind": "Color"})");
   s.thing->getComponent<SpriteRenderer>()->destroy();
