@@ -883,7 +883,7 @@ OBJECTS.update({
     "IroningBoard": (ironing_board, 260),
     "PictureHook": (picture_hook, 70),
     "SodaBottle": (soda_bottle, 110),
-    "Glasses": (glasses, 130),
+    "ToastGlasses": (glasses, 130),
     "Quilt": (lambda: [group(big_blanket()[1], transform="translate(6 60) scale(0.32)")], None),
 })
 
