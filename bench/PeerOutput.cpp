@@ -29,6 +29,28 @@ std::optional<double> callgrindInstructions(std::string_view log) {
   return countAfter(log, "I   refs");
 }
 
+std::optional<double> callgrindInclusive(std::string_view listing, std::string_view function) {
+  size_t at = 0;
+  while (at < listing.size()) {
+    size_t end = listing.find('\n', at);
+    if (end == std::string_view::npos) end = listing.size();
+    const std::string_view line = listing.substr(at, end - at);
+    at = end + 1;
+    // "  17,009,593 ( 4.90%)  ???:engine::Sprite::pixels() const [/path/quarn]"
+    const size_t percent = line.find("%)");
+    const size_t colon = line.find(':', percent == std::string_view::npos ? 0 : percent);
+    if (percent == std::string_view::npos || colon == std::string_view::npos) continue;
+    size_t close = line.rfind(" [");
+    if (close == std::string_view::npos || close < colon) close = line.size();
+    if (line.substr(colon + 1, close - colon - 1).find(function) == std::string_view::npos) continue;
+    std::string digits;
+    for (char c : line.substr(0, line.find('(')))
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    if (!digits.empty()) return std::strtod(digits.c_str(), nullptr);
+  }
+  return std::nullopt;
+}
+
 PeerFigures peerFigures(std::string_view text) {
   PeerFigures out;
   std::istringstream lines{std::string(text)};

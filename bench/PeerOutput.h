@@ -13,6 +13,11 @@ namespace bench {
 // The "Collected : N" (or "I   refs: N") total of a callgrind log; empty when the log has none.
 std::optional<double> callgrindInstructions(std::string_view log);
 
+// The inclusive count of the first function in a `callgrind_annotate --inclusive=yes` listing whose name
+// holds `function` (the listing is sorted, so the first is the largest); empty when none does. The name is
+// what follows the "file:" part of a line, up to the object in brackets.
+std::optional<double> callgrindInclusive(std::string_view listing, std::string_view function);
+
 // Every "QUARN_BENCH <name> <number>" line of `text`, by name (a later line of a name wins). Lines that are
 // anything else (the engine's banner, warnings) are skipped; a QUARN_BENCH line without a number is an error
 // kept under its name with no value.

@@ -353,6 +353,34 @@ std::vector<RowPlan> reportRows() {
                   {},
                   "",
                   painted});
+  // What sets the two counts apart.
+  const struct {
+    const char* part;
+    const char* counter;
+  } shared[] = {{"loading the libraries (dynamic loader)", "loading_instructions"},
+                {"creating the renderer (software GL stack)", "renderer_instructions"}};
+  for (const auto& p : shared)
+    rows.push_back({std::string("start-up painted, instructions ") + p.part,
+                    {"BM_StartupInstructions_Painted_Quarn", p.counter},
+                    "the SDL2 program's",
+                    FigureRef{"BM_StartupInstructions_Painted_Sdl", p.counter},
+                    {},
+                    "",
+                    none});
+  const struct {
+    const char* part;
+    const char* counter;
+  } ours[] = {{"reading the main scene", "scene_instructions"},
+              {"starting fontconfig", "font_instructions"},
+              {"decoding pictures", "picture_instructions"}};
+  for (const auto& p : ours)
+    rows.push_back({std::string("start-up painted, instructions ") + p.part,
+                    {"BM_StartupInstructions_Painted_Quarn", p.counter},
+                    "all of our start-up's",
+                    FigureRef{"BM_StartupInstructions_Painted_Quarn", "instructions"},
+                    {},
+                    "",
+                    none});
   rows.push_back({"start-up to first painted frame, peak memory (KiB)",
                   {"BM_Startup_Painted_Quarn", "peak_rss_kb"},
                   "SDL2 program: one picture, sound open",

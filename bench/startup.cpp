@@ -8,7 +8,9 @@
 // driver), which the main scene's start-up to its first frame is held to (within 2x).
 // Time is wall time per run; memory is the largest resident set a run reached. On a loaded machine wall time
 // is noisy, so each program also runs once under callgrind, whose count of executed instructions does not
-// depend on what else the machine does.
+// depend on what else the machine does; the count is split into the parts that tell the two apart (the
+// dynamic loader, the renderer's creation, and ours: reading the main scene, starting fontconfig, decoding
+// pictures).
 
 #include <benchmark/benchmark.h>
 
@@ -54,17 +56,34 @@ void measure(benchmark::State& state, const char* videoDriver, const std::vector
   state.counters["peak_rss_kb"] = static_cast<double>(maxRssKb);
 }
 
-// One run under callgrind (after `measure`'s warm-up run has written the save): executed instructions.
-void countInstructions(benchmark::State& state, const char* videoDriver, std::vector<std::string> argv) {
+// Parts of a start-up counted apart from its callgrind run: counter name -> the function whose inclusive
+// count it is (callgrind_annotate's name for it).
+struct Part {
+  const char* counter;
+  const char* function;
+};
+const Part kSharedParts[] = {
+    {"loading_instructions", "dl_main"},  // the dynamic loader: libraries mapped, bound
+    {"renderer_instructions", "SDL_CreateRenderer"}};
+const Part kOurParts[] = {{"scene_instructions", "quarn_app::loadMainScene"},
+                          {"font_instructions", "FcInitLoadConfigAndFonts"},
+                          {"picture_instructions", "engine::Sprite::pixels() const"}};
+
+// One run under callgrind (after `measure`'s warm-up run has written the save): executed instructions, and
+// those of each part asked for.
+void countInstructions(benchmark::State& state, const char* videoDriver, std::vector<std::string> argv,
+                       std::vector<Part> parts) {
 #ifdef QUARN_BENCH_VALGRIND
   setDrivers(videoDriver);
   bench::runChild(argv);  // warm, as in `measure`
   const auto log = bench::scratchDir() / "callgrind.log";
-  argv.insert(argv.begin(), {QUARN_BENCH_VALGRIND, "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                             "--log-file=" + log.string()});
+  const auto profile = bench::scratchDir() / "callgrind.out";
+  argv.insert(argv.begin(), {QUARN_BENCH_VALGRIND, "--tool=callgrind",
+                             "--callgrind-out-file=" + profile.string(), "--log-file=" + log.string()});
   double instructions = 0;
+  std::string listing;
   for (auto _ : state) {
-    const bench::ChildRun run = bench::runChild(argv);
+    const bench::ChildRun run = bench::runChild(argv, false, 240);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     const auto n = bench::callgrindInstructions(text);
@@ -73,10 +92,18 @@ void countInstructions(benchmark::State& state, const char* videoDriver, std::ve
       return;
     }
     instructions = *n;
+#ifdef QUARN_BENCH_CALLGRIND_ANNOTATE
+    listing =
+        bench::runChild({QUARN_BENCH_CALLGRIND_ANNOTATE, "--inclusive=yes", profile.string()}, true, 120)
+            .output;
+#endif
   }
   state.counters["instructions"] = instructions;
+  for (const Part& p : parts)
+    if (const auto n = bench::callgrindInclusive(listing, p.function)) state.counters[p.counter] = *n;
+  std::filesystem::remove(profile);
 #else
-  (void)videoDriver, (void)argv;
+  (void)videoDriver, (void)argv, (void)parts;
   state.SkipWithError("valgrind is not installed");
   for (auto _ : state) {
   }
@@ -102,7 +129,7 @@ void BM_Startup_Headless_Sdl(benchmark::State& state) {
 BENCHMARK(BM_Startup_Headless_Sdl)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartupInstructions_Painted_Sdl(benchmark::State& state) {
-  countInstructions(state, "offscreen", kPaintingPeer);
+  countInstructions(state, "offscreen", kPaintingPeer, {std::begin(kSharedParts), std::end(kSharedParts)});
 }
 BENCHMARK(BM_StartupInstructions_Painted_Sdl)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +156,9 @@ void BM_Startup_Headless_Quarn(benchmark::State& state) {
 BENCHMARK(BM_Startup_Headless_Quarn)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartupInstructions_Painted_Quarn(benchmark::State& state) {
-  countInstructions(state, "offscreen", quarnFirstFrame("--window", "startup-painted"));
+  std::vector<Part> parts(std::begin(kSharedParts), std::end(kSharedParts));
+  parts.insert(parts.end(), std::begin(kOurParts), std::end(kOurParts));
+  countInstructions(state, "offscreen", quarnFirstFrame("--window", "startup-painted"), parts);
 }
 BENCHMARK(BM_StartupInstructions_Painted_Quarn)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 #endif

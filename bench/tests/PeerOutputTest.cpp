@@ -16,6 +16,23 @@ TEST(PeerOutput, ReadsCallgrindsTotalWithItsThousandsCommas) {
   EXPECT_FALSE(bench::callgrindInstructions("==9== Collected : \n"));
 }
 
+TEST(PeerOutput, ReadsAFunctionsInclusiveCountFromCallgrindsListing) {
+  const std::string listing =
+      "--------------------------------------------------------------------------------\n"
+      "Ir                   file:function\n"
+      "347,334,432 (100.0%)  PROGRAM TOTALS\n"
+      "286,211,687 (82.40%)  ???:(below main) [/bin/quarn]\n"
+      " 48,882,552 (14.07%)  ./elf/./elf/rtld.c:dl_main [/usr/lib/ld-linux-x86-64.so.2]\n"
+      " 17,009,593 ( 4.90%)  ???:engine::Sprite::pixels() const [/bin/quarn]\n"
+      "  2,000,000 ( 0.50%)  ???:engine::Sprite::pixels() const'2 [/bin/quarn]\n"
+      "    120,000 ( 0.03%)  ./elf/dl-open.c:_dl_main_map_setup [/usr/lib/ld-linux-x86-64.so.2]\n";
+  EXPECT_EQ(bench::callgrindInclusive(listing, "dl_main"), 48882552.0);  // the first, largest match
+  EXPECT_EQ(bench::callgrindInclusive(listing, "engine::Sprite::pixels() const"), 17009593.0);
+  EXPECT_FALSE(bench::callgrindInclusive(listing, "quarn"));  // the object in brackets is not the name
+  EXPECT_FALSE(bench::callgrindInclusive(listing, "FcInitLoadConfigAndFonts"));
+  EXPECT_FALSE(bench::callgrindInclusive("valgrind: no such file\n", "dl_main"));
+}
+
 TEST(PeerOutput, TakesTheBenchLinesOfAGodotRunAndSkipsTheRest) {
   const auto f = bench::peerFigures(
       "Godot Engine v3.2.3.stable.custom_build - https://godotengine.org\n"
