@@ -409,6 +409,20 @@ std::vector<RowPlan> reportRows() {
                   {},
                   "",
                   none});
+  rows.push_back({"start-up headless, instructions (callgrind)",
+                  {"BM_StartupInstructions_Headless_Quarn", "instructions"},
+                  "minimal SDL2 program (dummy driver)",
+                  FigureRef{"BM_StartupInstructions_Headless_Sdl", "instructions"},
+                  {},
+                  "",
+                  none});
+  rows.push_back({"start-up headless, instructions loading the libraries (dynamic loader)",
+                  {"BM_StartupInstructions_Headless_Quarn", "loading_instructions"},
+                  "the SDL2 program's",
+                  FigureRef{"BM_StartupInstructions_Headless_Sdl", "loading_instructions"},
+                  {},
+                  "",
+                  none});
   // Wall time from spawn to exit, start-up included, beside the game time the run plays.
   rows.push_back({"autoplay 40 levels (--pick pass), headless, fresh data folder",
                   {"BM_Autoplay40Pass", "real_time"},

@@ -133,6 +133,11 @@ void BM_StartupInstructions_Painted_Sdl(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupInstructions_Painted_Sdl)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
+void BM_StartupInstructions_Headless_Sdl(benchmark::State& state) {
+  countInstructions(state, "dummy", kClearingPeer, {kSharedParts[0]});
+}
+BENCHMARK(BM_StartupInstructions_Headless_Sdl)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
 #ifdef QUARN_BENCH_QUARN
 // `quarn` through an automation script that runs one frame: start-up, the first frame, the exit. Its saved
 // data go to a folder of its own, so the runs after the first are a returning player's.
@@ -161,6 +166,15 @@ void BM_StartupInstructions_Painted_Quarn(benchmark::State& state) {
   countInstructions(state, "offscreen", quarnFirstFrame("--window", "startup-painted"), parts);
 }
 BENCHMARK(BM_StartupInstructions_Painted_Quarn)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartupInstructions_Headless_Quarn(benchmark::State& state) {
+  countInstructions(state, "dummy", quarnFirstFrame("--headless", "startup-headless"),
+                    {kSharedParts[0], kOurParts[0]});
+}
+BENCHMARK(BM_StartupInstructions_Headless_Quarn)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
