@@ -164,7 +164,17 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
   std::unique_ptr<engine::SqliteStore> store;
   std::optional<engine::Salvage> salvage;  // what can still be read of a damaged save
   try {
-    store = std::make_unique<engine::SqliteStore>(file);
+    if (writes) {
+      // The game's recovery of a damaged save, cut short by a kill, is finished before anything is written:
+      // its fresh save would otherwise go in place over these writes at the game's next start.
+      if (const std::string line = engine::finishRecovery(file); !line.empty())
+        err << "quarn save: finished the game's recovery of a damaged save: " << line << "\n";
+    } else if (const std::string fresh = engine::pendingRecovery(file); !fresh.empty()) {
+      salvage = engine::salvageRows(fresh);
+      err << "quarn save: the game's recovery of a damaged save was cut short; these are the rows of its "
+             "fresh save, which the game puts in place at its next start\n";
+    }
+    if (!salvage) store = std::make_unique<engine::SqliteStore>(file);
   } catch (const engine::StoreDamaged& damaged) {
     err << "quarn save: " << damaged.what() << "\n";
     if (writes) {

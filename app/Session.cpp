@@ -55,13 +55,8 @@ bool Session::start(std::string& error) {
   const std::string file = saveFileIn(dataDir_);
   std::string recovered;  // the log line of a damaged save that was replaced
   try {
-    try {
-      store_ = std::make_unique<engine::SqliteStore>(file);
-    } catch (const engine::StoreDamaged& damaged) {
-      // A broken file must not lock the player out: what can be read goes into a fresh save.
-      recovered = engine::recoverDamagedStore(file, damaged.damage()).line();
-      store_ = std::make_unique<engine::SqliteStore>(file);
-    }
+    // A broken file must not lock the player out: what can be read goes into a fresh save.
+    store_ = engine::openSaveStore(file, recovered);
   } catch (const std::exception& e) {
     error = e.what();
     return false;

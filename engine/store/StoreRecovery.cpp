@@ -4,10 +4,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/store/SqliteRows.h"
 #include "engine/store/SqliteStore.h"
@@ -16,9 +20,15 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+void (*onRecoveryStep)(const char* step) = nullptr;
+
 namespace {
 
 using Entry = KeyValueStore::Entry;
+
+void stepDone(const char* step) {
+  if (onRecoveryStep) onRecoveryStep(step);
+}
 
 struct Db {
   sqlite3* db = nullptr;
@@ -68,6 +78,46 @@ void keep(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::copy_file(from, to, ec);
   if (ec) throw StoreError("cannot keep the damaged save as '" + to.string() + "': " + ec.message());
+}
+
+std::string freshOf(const std::string& file) {
+  return file + ".new";
+}
+
+// Present from the moment the fresh save is complete and the damaged one kept until the fresh one is in
+// place; it holds the recovery's log line.
+std::string noteOf(const std::string& file) {
+  return file + ".recovery";
+}
+
+// `text` as the whole of `file`, on disk before it has that name: whole or absent after a kill.
+void writeWhole(const std::string& file, const std::string& text) {
+  const std::string part = file + ".part";
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw StoreError("cannot write '" + part + "': " + std::strerror(errno));
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      throw StoreError("cannot write '" + part + "': " + why);
+    }
+    done += static_cast<size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  std::error_code ec;
+  if (synced) fs::rename(part, file, ec);
+  if (!synced || ec) throw StoreError("cannot write '" + file + "': " + (synced ? ec.message() : "fsync"));
+}
+
+std::string readWhole(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 void syncFolder(const fs::path& dir) {
@@ -177,24 +227,66 @@ Recovery recoverDamagedStore(const std::string& file, const std::string& damage)
   r.carried = salvage.rows.size();
   r.lost = salvage.lost();
 
-  // The fresh database is complete on disk before anything is moved.
-  const std::string fresh = file + ".new";
-  writeFresh(fresh, salvage.rows);
+  // Until the note below is written, the damaged file and its log are where they were: a kill before it
+  // makes the next start recover from them again.
+  writeFresh(freshOf(file), salvage.rows);
+  stepDone("fresh save written");
 
   std::string kept = file + ".damaged-" + timeStamp();
   for (int n = 2; fs::exists(kept) || fs::exists(kept + "-wal"); ++n)
     kept = file + ".damaged-" + timeStamp() + "-" + std::to_string(n);
   keep(file, kept);
+  stepDone("damaged file kept");
   if (fs::exists(file + "-wal")) keep(file + "-wal", kept + "-wal");
+  stepDone("its log kept");
   r.keptAs = kept;
-  // The old log must not be read into the fresh database.
-  removeQuietly(file + "-wal");
-  removeQuietly(file + "-shm");
-  std::error_code ec;
-  fs::rename(fresh, file, ec);
-  if (ec) throw StoreError("cannot put the fresh save database in place: " + ec.message());
+
+  // The fresh save is complete and the damaged one kept: from here on, putting the fresh save in place is
+  // finished by whichever start comes first, this one or the next after a kill.
+  writeWhole(noteOf(file), r.line());
   syncFolder(fs::path(file).parent_path());
+  stepDone("recovery noted");
+  finishRecovery(file);
   return r;
+}
+
+std::string pendingRecovery(const std::string& file) {
+  return fs::exists(noteOf(file)) && fs::exists(freshOf(file)) ? freshOf(file) : std::string();
+}
+
+std::string finishRecovery(const std::string& file) {
+  const std::string note = noteOf(file);
+  if (!fs::exists(note)) return {};
+  const std::string line = readWhole(note);
+  const fs::path dir = fs::path(file).parent_path();
+  if (fs::exists(freshOf(file))) {
+    // The damaged save's log (kept beside its copy) must not be read into the fresh save.
+    removeQuietly(file + "-wal");
+    stepDone("old log removed");
+    removeQuietly(file + "-shm");
+    stepDone("old index removed");
+    std::error_code ec;
+    fs::rename(freshOf(file), file, ec);
+    if (ec) throw StoreError("cannot put the fresh save database in place: " + ec.message());
+    syncFolder(dir);
+    stepDone("fresh save in place");
+  }
+  std::error_code ec;
+  fs::remove(note, ec);
+  if (ec) throw StoreError("cannot remove '" + note + "': " + ec.message());
+  syncFolder(dir);
+  return line;
+}
+
+std::unique_ptr<SqliteStore> openSaveStore(const std::string& file, std::string& line) {
+  line = finishRecovery(file);
+  try {
+    return std::make_unique<SqliteStore>(file);
+  } catch (const StoreDamaged& damaged) {
+    // A broken file must not lock the player out: what can be read goes into a fresh save.
+    line = recoverDamagedStore(file, damaged.damage()).line();
+    return std::make_unique<SqliteStore>(file);
+  }
 }
 
 }  // namespace engine

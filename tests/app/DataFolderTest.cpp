@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "QuarnProcess.h"
@@ -108,6 +109,44 @@ TEST(DataFolder, TheSaveToolReportsTheDamageAndChangesNothing) {
   damagedSave(garbage, 0);
   EXPECT_EQ(save(garbage, {"export", garbage / "backup.json"}).status, 1);
   EXPECT_FALSE(fs::exists(garbage / "backup.json"));
+}
+
+// What a kill leaves when it cuts the game's recovery of a damaged save short, once the fresh save is whole
+// (Coin 100) and noted: the old save (Coin 1) still in place, without the log it was read with.
+void recoveryCutShort(const TempDir& dir) {
+  ASSERT_EQ(save(dir, {"set", "Coin", "100"}).status, 0);
+  const fs::path data = dir.path() / "data";
+  fs::copy_file(data / "save.db", data / "save.db.new");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "save.db.new").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_EQ(save(dir, {"set", "Coin", "1"}).status, 0);
+  write(data / "save.db.recovery",
+        "ERROR: The save database was damaged (test); kept as 'save.db.damaged-20261224-101500', 1 rows "
+        "carried into a fresh save; lost: nothing");
+}
+
+TEST(DataFolder, ARecoveryCutShortIsFinishedBeforeTheSaveIsUsed) {
+  TempDir game("cut-short-game");
+  recoveryCutShort(game);
+  EXPECT_EQ(play(game).status, 0);
+  EXPECT_NE(read(game / "data/error.log").find("kept as 'save.db.damaged-20261224-101500', 1 rows carried"),
+            std::string::npos);
+  EXPECT_EQ(save(game, {"get", "Coin"}).output, "100\n");
+
+  TempDir tool("cut-short-tool");
+  recoveryCutShort(tool);
+  const Outcome shown = save(tool, {"get", "Coin"});
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_NE(shown.output.find("100\n"), std::string::npos) << "the fresh save's rows: " << shown.output;
+  EXPECT_NE(shown.output.find("was cut short"), std::string::npos) << shown.output;
+  // A write first puts the fresh save in place: the game's next start would otherwise put it over the write.
+  ASSERT_EQ(save(tool, {"set", "Gems", "5"}).status, 0);
+  EXPECT_EQ(save(tool, {"get", "Coin"}).output, "100\n");
+  EXPECT_EQ(play(tool).status, 0);
+  EXPECT_EQ(save(tool, {"get", "Gems"}).output, "5\n");
+  EXPECT_FALSE(fs::exists(tool / "data/save.db.new") || fs::exists(tool / "data/save.db.recovery"));
 }
 
 // A game running on the folder, until killed.

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -117,6 +119,105 @@ TEST(StoreRecovery, TheDamagedFilesLogIsKeptBesideIt) {
   EXPECT_FALSE(fs::exists(file + "-wal")) << "the old log is not read into the fresh save";
   SqliteStore fresh(file);
   EXPECT_TRUE(fresh.all().empty());
+}
+
+// A save whose last write is only in its write-ahead log (the run that made it was killed), with a broken
+// page in the middle of the file: "Latest" can be read only with the log.
+void damagedWithLog(const TempDir& dir) {
+  const std::string file = dir / "save.db";
+  fill(file);
+  {
+    SqliteStore s(file);
+    s.setText("Latest", "only in the log");
+    for (const char* suffix : {"", "-wal"})
+      fs::copy_file(file + suffix, dir / ("copy" + std::string(suffix)));
+  }
+  for (const char* suffix : {"", "-wal"})
+    fs::copy_file(dir / ("copy" + std::string(suffix)), file + suffix, fs::copy_options::overwrite_existing);
+  overwrite(file, 8 * 4096 + 100, std::string(1000, '\xde'));
+}
+
+std::string damageOf(const std::string& file) {
+  try {
+    SqliteStore s(file);
+  } catch (const StoreDamaged& e) {
+    return e.damage();
+  }
+  return {};
+}
+
+int killAtStep = 0;
+int stepsSeen = 0;
+int stepPipe = -1;
+
+void killAtTheStep(const char* step) {
+  if (++stepsSeen < killAtStep) return;
+  if (write(stepPipe, step, std::strlen(step)) < 0) _exit(3);
+  raise(SIGKILL);
+}
+
+// A recovery killed after each of its steps in turn: the next start carries every row that could be read
+// of the damaged save, the log's included, and keeps the damaged file with its log.
+TEST(StoreRecovery, AKillAtAnyStepLosesNoReadableRow) {
+  for (killAtStep = 1;; ++killAtStep) {
+    TempDir dir("recovery-kill");
+    const std::string file = dir / "save.db";
+    damagedWithLog(dir);
+    const std::string damage = damageOf(file);
+    ASSERT_FALSE(damage.empty());
+    const Salvage readable = salvageRows(file);
+    ASSERT_TRUE(std::any_of(readable.rows.begin(), readable.rows.end(),
+                            [](const auto& e) { return e.key == "Latest"; }));
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      stepPipe = fds[1];
+      onRecoveryStep = killAtTheStep;
+      try {
+        recoverDamagedStore(file, damage);
+      } catch (...) {
+        _exit(1);
+      }
+      _exit(0);
+    }
+    close(fds[1]);
+    char step[64] = {};
+    const ssize_t n = read(fds[0], step, sizeof step - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    SCOPED_TRACE(killed ? "killed after: " + std::string(step, n > 0 ? size_t(n) : 0) : "not killed");
+
+    std::string line;
+    auto store = openSaveStore(file, line);  // the next start
+    const auto rows = store->all();
+    ASSERT_EQ(rows.size(), readable.rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].key, readable.rows[i].key);
+      EXPECT_EQ(rows[i].text, readable.rows[i].text) << rows[i].key;
+    }
+    if (killed) {
+      EXPECT_NE(line.find(std::to_string(readable.rows.size()) +
+                          " rows carried into a fresh save; lost: " + readable.lost()),
+                std::string::npos)
+          << line;
+    }
+    bool keptWithLog = false;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("save.db.damaged-", 0) == 0 && name.ends_with("-wal"))
+        keptWithLog = keptWithLog || bytesOf(e.path()) == bytesOf(dir / "copy-wal");
+    }
+    EXPECT_TRUE(keptWithLog) << "the damaged file's log is kept";
+    EXPECT_FALSE(fs::exists(file + ".new") || fs::exists(file + ".recovery")) << "nothing left underway";
+    if (!killed) break;
+  }
 }
 
 TEST(FolderLock, OneHolderAtATimeAndAKillLetsGo) {
