@@ -75,6 +75,36 @@ def rooftops(x, y, w, colour):
     return path(d, fill=colour)
 
 
+def lettering(word, x, y, h, colour, width=None):
+    """Shop-sign capitals as round strokes (the pictures carry no fonts): each letter h tall, 0.62 h wide, a
+    quarter of h apart. Knows the letters the town's signs spell."""
+    w, gap = h * 0.62, h * 0.25
+    strokes = {
+        "A": lambda x0: (f"M{x0} {y + h} L{x0 + w / 2} {y} L{x0 + w} {y + h} "
+                         f"M{x0 + w * 0.22} {y + h * 0.64} H{x0 + w * 0.78}"),
+        "C": lambda x0: (f"M{x0 + w} {y + h * 0.2} Q{x0 + w * 0.8} {y} {x0 + w * 0.5} {y} Q{x0} {y} {x0} {y + h / 2} "
+                         f"Q{x0} {y + h} {x0 + w * 0.5} {y + h} Q{x0 + w * 0.8} {y + h} {x0 + w} {y + h * 0.8}"),
+        "E": lambda x0: f"M{x0 + w} {y} H{x0} V{y + h} H{x0 + w} M{x0} {y + h / 2} H{x0 + w * 0.8}",
+        "F": lambda x0: f"M{x0 + w} {y} H{x0} V{y + h} M{x0} {y + h / 2} H{x0 + w * 0.8}",
+    }
+    d = " ".join(strokes[c](x + i * (w + gap)) for i, c in enumerate(word))
+    return path(d, fill="none", stroke=colour, stroke_width=width or h * 0.2, stroke_linecap="round",
+                stroke_linejoin="round")
+
+
+def lettering_width(word, h):
+    return len(word) * h * 0.62 + (len(word) - 1) * h * 0.25
+
+
+def mug(x, y, colour, w=52, h=56):
+    """A mug on a shelf, handle to the right."""
+    return [path(f"M{x + w - 4} {y + h * 0.25} Q{x + w + 22} {y + h * 0.25} {x + w + 20} {y + h * 0.5} "
+                 f"Q{x + w + 18} {y + h * 0.78} {x + w - 4} {y + h * 0.75}", fill="none",
+                 stroke=darker(colour, 0.12), stroke_width=9, stroke_linecap="round"),
+            rect(x, y, w, h, 12, fill=colour), rect(x, y, w, 10, 5, fill=darker(colour, 0.12)),
+            rect(x + 8, y + 16, 8, h - 28, 4, fill=lighter(colour, 0.45))]
+
+
 # The levels ----------------------------------------------------------------------------------------------------
 
 
@@ -205,7 +235,7 @@ def level5():
     for shelf_y in (400, 580):
         mugs.append(rect(620, shelf_y, 400, 18, 6, fill="#b9784a"))
         for i, c in enumerate(("#ff9b3d", "#46b3ff", "#fff8ee", "#4cd07a", "#ff9cc4")):
-            mugs.append(rect(640 + i * 76, shelf_y - 56, 52, 56, 12, fill=c, opacity=0.9))
+            mugs += mug(636 + i * 76, shelf_y - 56, c)
     lamps = []
     for x in (260, 540, 820):
         lamps += [rect(x - 2, 0, 4, 150, fill="#6e5a4a"), path(f"M{x - 60} 210 Q{x} 120 {x + 60} 210 Z",
@@ -255,9 +285,11 @@ def room():
     calendar of the interface hangs over the wall on the left."""
     wall = "#ffe3c2"
     floor_y = 1420
-    curtains = [path("M330 520 Q300 800 340 1100 H420 Q380 800 410 520 Z", fill="#ff9b7a"),
-                path("M750 520 Q780 800 740 1100 H660 Q700 800 670 520 Z", fill="#ff9b7a"),
-                rect(300, 500, 480, 24, 12, fill="#c98a5a")]
+    # The rod hangs low enough that on a 3:4 screen, which sees the wall from y 420 down, it passes under the
+    # coin counter rather than behind its coin.
+    curtains = [path("M330 576 Q300 820 340 1100 H420 Q380 820 410 576 Z", fill="#ff9b7a"),
+                path("M750 576 Q780 820 740 1100 H660 Q700 820 670 576 Z", fill="#ff9b7a"),
+                rect(300, 556, 480, 24, 12, fill="#c98a5a")]
     # A pot plant and two books on the window sill, between the curtains: the top corners of the wall stay
     # plain, as the coin counter and the settings button sit over them on every screen shape.
     sill = [rect(444, 1014, 60, 60, 12, fill="#e07a4a"), ellipse(474, 1000, 36, 26, fill="#7cc47a"),
@@ -271,8 +303,8 @@ def room():
              circle(cx, cy, 8, fill="#8a5230")]
     return [rect(0, 0, W, floor_y, fill=wall), stripes(160, floor_y, "#ffdcb9"),
             rect(0, 0, W, 150, fill="#f7d6b0"), rect(0, 146, W, 14, fill="#f2c89c"),
-            *window(360, 560, 360, 500, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyr",
-                    [rooftops(360, 820, 360, "#c3e4f2"), circle(640, 650, 40, fill="#fff8d8")]),
+            *window(360, 604, 360, 456, "#8fd3ff", "#d9f2ff", "#fff8ee", "skyr",
+                    [rooftops(360, 820, 360, "#c3e4f2"), circle(640, 680, 40, fill="#fff8d8")]),
             *curtains, *sill, *clock,
             *baseboard("#f2b880", floor_y), *planks(floor_y, "#dcae7e", "#d6a574", "#c9935f"),
             path(f"M360 {floor_y + 10} H720 L860 1900 H300 Z", fill="#ffffff", opacity=0.12)]

@@ -5,7 +5,8 @@ the rooftops), props, item pictures, the level thumbnails and the chapter's intr
 make_scenes.py, make_items.py, make_levels.py and make_story.py merge these tables into theirs.
 """
 
-from backgrounds import FLOOR, H, W, baseboard, glow, gradient, planks, rooftops, stripes, window
+from backgrounds import FLOOR, H, W, baseboard, glow, gradient, lettering, lettering_width, planks, rooftops, \
+    stripes, window
 from chapter1 import awning, cobbles, sky
 from humans import tone
 from objects import S, glint, rr, turn
@@ -113,17 +114,55 @@ def house_row(y, palette):
     return out
 
 
+def cafe_sign(cx, top):
+    """The cafe's name board, standing on the awning: CAFE between two steaming cups."""
+    word, h = "CAFE", 66
+    tw = lettering_width(word, h)
+
+    def cup(x, y):
+        return [path(f"M{x + 34} {y + 10} Q{x + 52} {y + 10} {x + 50} {y + 24} Q{x + 48} {y + 36} {x + 32} {y + 34}",
+                     fill="none", stroke="#2f6e5e", stroke_width=7, stroke_linecap="round"),
+                path(f"M{x} {y} H{x + 40} V{y + 24} Q{x + 40} {y + 44} {x + 20} {y + 44} Q{x} {y + 44} {x} {y + 24} Z",
+                     fill="#2f6e5e"),
+                path(f"M{x + 12} {y - 10} Q{x + 4} {y - 22} {x + 12} {y - 34} M{x + 28} {y - 10} Q{x + 20} {y - 22} "
+                     f"{x + 28} {y - 34}", fill="none", stroke="#b9784a", stroke_width=5, stroke_linecap="round")]
+
+    return [rect(cx - 210, top, 420, 150, 22, fill="#8a5230"), rect(cx - 194, top + 16, 388, 118, 14, fill="#fff4c2"),
+            rect(cx - 194, top + 16, 388, 14, 7, fill="#ffffff", opacity=0.5),
+            lettering(word, cx - tw / 2, top + 42, h, "#2f6e5e", 15),
+            *cup(cx - 186, top + 70), *cup(cx + 140, top + 70)]
+
+
+def cake_window():
+    """The cafe's window display: a shelf of cupcakes over a cake on its stand and a chocolate cake."""
+    out = [rect(110, 930, 420, 14, fill="#c98a5a"), rect(110, 944, 420, 6, fill="#a86f44")]
+    for x, icing in ((160, "#ff9cc4"), (250, "#fff8ee"), (340, "#c98a5a"), (430, "#ff9cc4")):
+        out += [path(f"M{x - 26} 884 L{x + 26} 884 L{x + 20} 930 L{x - 20} 930 Z", fill="#46b3ff"),
+                *[rect(x + dx, 888, 5, 40, 2, fill="#1f7fd1") for dx in (-14, -2, 10)],
+                path(f"M{x - 32} 888 Q{x - 34} 850 {x} 846 Q{x + 34} 850 {x + 32} 888 Z", fill=icing),
+                circle(x + 4, 842, 9, fill="#ff5d5d")]
+    stand = [ellipse(230, 1072, 80, 14, fill="#e6ecf2"), rect(222, 1072, 16, 40, 6, fill="#c9d3dc"),
+             ellipse(230, 1112, 40, 8, fill="#c9d3dc")]
+    cake = [rect(170, 990, 120, 80, 18, fill="#ffb3cf"), rect(170, 1024, 120, 12, fill="#fff8ee"),
+            path("M170 1004 Q170 990 184 990 H276 Q290 990 290 1004 V1010 Q275 1024 262 1010 Q248 1024 234 1010 "
+                 "Q220 1024 206 1010 Q192 1024 178 1010 L170 1010 Z", fill="#fff8ee"),
+            *[circle(x, 984, 9, fill="#ff5d5d") for x in (196, 230, 264)]]
+    choc = [ellipse(420, 1100, 70, 12, fill="#e6ecf2"), rect(362, 1036, 116, 62, 16, fill="#8a5230"),
+            path("M362 1050 Q362 1036 378 1036 H462 Q478 1036 478 1050 Q466 1064 452 1052 Q436 1066 420 1052 "
+                 "Q404 1066 388 1052 Q374 1064 362 1050 Z", fill="#5a3420"),
+            ellipse(420, 1030, 14, 10, fill="#fff8ee"), circle(424, 1022, 7, fill="#ff5d5d")]
+    return out + [group(stand + cake + choc, transform="translate(0 -24)")]
+
+
 def terrace():
     """Outside the cafe: its front and awning, a potted olive tree, a round table on the pavement."""
     out = sky("skyTerrace", 700)
     out += [rooftops(0, 380, 1080, "#c3e4f2")]
     out += [rect(0, 520, W, 740, fill="#f4d6b4"), stripes(520, 1250, "#efcfaa", 90, 44),
             rect(90, 760, 460, 420, 16, fill="#8a5230"), rect(110, 780, 420, 380, 10, fill="#ffe9b0"),
-            *[rect(x, 800, 100, 60, 10, fill=c, opacity=0.9) for x, c in ((130, "#ff9b3d"), (250, "#46b3ff"),
-                                                                        (370, "#4cd07a"))],
+            *cake_window(),
             rect(640, 760, 300, 500, 14, fill="#2f6e5e"), rect(660, 780, 260, 460, 10, fill="#d9f2ff", opacity=0.7),
-            *awning(60, 600, 960, "#2f6e5e", "#fff8ee", 8),
-            rect(360, 540, 360, 60, 14, fill="#8a5230"), rect(376, 552, 328, 36, 10, fill="#fff4c2")]
+            *awning(60, 600, 960, "#2f6e5e", "#fff8ee", 8), *cafe_sign(540, 440)]
     out += [rect(0, 1250, W, H - 1250, fill="#d9cbbb")] + cobbles(1250, "#d9cbbb", "#e6dacb")[1:]
     tree = [rect(960, 1110, 100, 140, 16, fill="#c98a5a"), rect(1002, 900, 16, 220, 8, fill="#8a6a4a"),
             circle(1010, 860, 90, fill="#8fb86a"), circle(970, 820, 50, fill="#a2c87c")]

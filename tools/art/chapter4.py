@@ -23,6 +23,19 @@ SOFA = "#46b3ff"
 # Mia's living room in its moods ------------------------------------------------------------------------------
 
 
+def framed_pictures():
+    """What hangs in the living room's three frames once it is a home: the hills, Mochi, a sunflower."""
+    return [path("M630 520 Q660 470 700 496 Q720 478 750 500 V520 Z", fill="#5aa85a"), circle(725, 455, 14,
+                                                                                        fill="#fff4c2"),
+            path("M630 520 V508 Q680 488 750 512 V520 Z", fill="#4a9a4a"),
+            ellipse(865, 500, 42, 30, fill="#fff8ee"), circle(865, 458, 26, fill="#fff8ee"),
+            path("M843 446 L846 420 L860 436 Z M887 446 L884 420 L870 436 Z", fill="#fff8ee"),
+            circle(876, 452, 9, fill="#f2b880"), path("M905 505 Q930 490 920 462", fill="none", stroke="#f2b880",
+                                                          stroke_width=10, stroke_linecap="round"),
+            rect(1003, 490, 6, 40, 3, fill="#4a9a4a"), circle(1006, 478, 18, fill="#f0a400"),
+            circle(1006, 478, 8, fill="#8a5230")]
+
+
 def living(mode):
     """Mia's living room. `mode`: "paint" (furniture under dust sheets, the old wall), "day" (freshly painted,
     by day), "tv" (night, the old
@@ -66,6 +79,7 @@ def living(mode):
             f = darker("#c98a5a", 0.3) if mode == "night" else "#c98a5a"
             deco += [rect(x, y, w, h, 10, fill=f), rect(x + 10, y + 10, w - 20, h - 20, 6,
                                                         fill=darker(c, 0.4) if mode == "night" else c)]
+        deco += [group(framed_pictures(), opacity=0.45 if mode == "night" else 1)]
         deco += [rect(40, 1040, 110, 210, 20, fill="#e07a4a" if mode != "night" else "#7a4a3a"),
                  ellipse(95, 980, 80, 90, fill="#6cb86a" if mode != "night" else "#3a6a4a"),
                  ellipse(70, 930, 46, 60, fill="#8fd68a" if mode != "night" else "#4a7a5a")]
@@ -130,8 +144,14 @@ def mia_bedroom():
                                                               fill="#ff6f91")]
     dresser = [rect(60, 960, 300, 290, 20, fill="#b9784a"), rect(80, 990, 260, 110, 12, fill="#c98a5a"),
                rect(80, 1120, 260, 110, 12, fill="#c98a5a"), rect(190, 1030, 40, 14, 7, fill="#8a5230"),
-               rect(190, 1160, 40, 14, 7, fill="#8a5230"), rect(120, 880, 80, 80, 10, fill="#ffcf4a"),
-               ellipse(290, 920, 40, 44, fill="#8fd68a")]
+               rect(190, 1160, 40, 14, 7, fill="#8a5230")]
+    # on the dresser: a bedside lamp and a little potted plant
+    dresser += [rect(150, 930, 20, 30, 6, fill="#8a5230"), ellipse(160, 958, 36, 8, fill="#8a5230"),
+                path("M118 930 L136 872 H184 L202 930 Z", fill="#ffcf4a"), rect(118, 922, 84, 8, 4, fill="#f0a400"),
+                path("M262 920 L270 960 H310 L318 920 Z", fill="#e07a4a"), rect(258, 912, 64, 14, 6, fill="#c9643a"),
+                ellipse(276, 890, 16, 28, fill="#6cb86a", transform="rotate(-25 276 890)"),
+                ellipse(304, 888, 16, 30, fill="#8fd68a", transform="rotate(25 304 888)"),
+                ellipse(290, 880, 14, 32, fill="#7cc67a")]
     return out + bed + dresser + baseboard("#b8a8e0") + planks(FLOOR, "#d9b890", "#d2af86", "#c29e74") + [
         ellipse(540, 1620, 360, 90, fill="#c9b8ff", opacity=0.6)]
 
@@ -169,14 +189,28 @@ def laundry():
     out += [rect(0, y, W, 4, fill="#cfe6f5") for y in range(200, FLOOR, 90)]
     out += [rect(x, 140, 4, FLOOR - 140, fill="#cfe6f5") for x in range(60, W, 90)]
     shelf = [rect(620, 420, 400, 16, 6, fill="#c98a5a"), rect(620, 620, 400, 16, 6, fill="#c98a5a")]
+    # folded towels above, the washing things below: a tub of powder, a bottle, a spray
     for i, c in enumerate(("#ff9cc4", "#8fd3ff", "#ffcf4a", "#4cd07a")):
-        shelf += [rect(640 + i * 95, 340, 80, 80, 16, fill=c), rect(640 + i * 95, 370, 80, 10, fill=darker(c, 0.1))]
-    shelf += [rect(660, 540, 90, 80, 20, fill="#fff8ee"), rect(780, 560, 70, 60, 14, fill="#8a5cd6"),
-              rect(880, 520, 60, 100, 14, fill="#46b3ff")]
+        x = 640 + i * 95
+        shelf += [rect(x, 340, 80, 80, 16, fill=c), rect(x, 366, 80, 8, fill=darker(c, 0.1)),
+                  rect(x, 392, 80, 8, fill=darker(c, 0.1)), rect(x + 6, 346, 68, 8, 4, fill=lighter(c, 0.4))]
+    shelf += [rect(660, 550, 90, 70, 18, fill="#fff8ee"), rect(654, 540, 102, 18, 8, fill="#46b3ff"),
+              circle(705, 590, 16, fill="#8fd3ff"),
+              path("M790 620 V586 Q790 566 806 562 V548 H824 V562 Q840 566 840 586 V620 Z", fill="#8a5cd6"),
+              rect(800, 530, 26, 20, 6, fill="#ffcf4a"), rect(796, 580, 38, 26, 6, fill="#fff8ee"),
+              rect(882, 540, 56, 80, 16, fill="#46b3ff"), rect(896, 512, 28, 30, 6, fill="#fff8ee"),
+              path("M896 516 H872 V530 H896 Z", fill="#fff8ee"), rect(890, 566, 40, 24, 6, fill="#d9f2ff")]
     line = [path("M20 800 H600", stroke="#9a8a7a", stroke_width=6), rect(14, 780, 16, 40, 6, fill="#6b7380"),
             rect(590, 780, 16, 40, 6, fill="#6b7380")]
     mirror = [rect(150, 340, 260, 340, 40, fill="#c9d3dc"), rect(166, 356, 228, 308, 32, fill="#e6f4fa")]
-    basket = [rect(40, 1100, 220, 150, 30, fill="#e3b86a"), rect(40, 1100, 220, 30, 14, fill="#c99a4a")]
+    # the washing basket: a towel spilling over its woven side
+    basket = [path("M70 1104 Q90 1040 150 1060 Q200 1030 236 1104 Z", fill="#ff9cc4"),
+              path("M150 1060 Q170 1050 190 1058 L200 1104 H150 Z", fill="#8fd3ff"),
+              rect(40, 1100, 220, 150, 30, fill="#e3b86a"),
+              *[rect(40, y, 220, 8, fill="#c99a4a") for y in (1150, 1190)],
+              *[rect(x, 1130, 8, 100, 4, fill="#d4a85a") for x in (90, 146, 202)],
+              rect(40, 1100, 220, 30, 14, fill="#c99a4a"), rect(60, 1108, 40, 12, 6, fill="#a87a3a"),
+              rect(200, 1108, 40, 12, 6, fill="#a87a3a")]
     return out + line + mirror + shelf + basket + baseboard("#a8cce0") + checker(FLOOR, "#fff8ee", "#dcecf6")
 
 

@@ -33,7 +33,7 @@ def night_stars(count, y1, seed=7):
 
 
 def museum():
-    """The museum's great hall at night: columns, a tall arched window with the moon, empty frames along the
+    """The museum's great hall at night: columns, a tall arched window with the moon, old paintings along the
     wall and a marble floor. The dinosaur, its plinth and the painting are props, so they can move."""
     wall = "#33295e"
     arch = "M360 980 V480 Q360 300 540 300 Q720 300 720 480 V980 Z"
@@ -50,6 +50,14 @@ def museum():
                 *[rect(x + 18 + k * 30, 240, 12, 950, 6, fill="#372c66") for k in range(3)]]
     for x in (210, 760):
         out += [rect(x, 560, 110, 140, 8, fill="#c9a04a"), rect(x + 12, 572, 86, 116, 4, fill="#2a2150")]
+    # a portrait and a landscape, dim in the night hall
+    out += [rect(222, 572, 86, 116, 4, fill="#4a3a6e"),
+            path("M232 688 Q234 648 265 646 Q296 648 298 688 Z", fill="#6a4a8a"),
+            circle(265, 620, 22, fill="#b89a8a"), path("M241 616 Q244 590 265 592 Q288 590 290 618 Q276 604 262 606 "
+                                                       "Q250 606 241 616 Z", fill="#5a3a4a"),
+            rect(772, 572, 86, 116, 4, fill="#3e4a7a"), circle(830, 598, 10, fill="#e6d9a8"),
+            path("M772 660 Q800 626 826 648 Q846 632 858 644 V688 H772 Z", fill="#4a6a6a"),
+            path("M772 688 V672 Q810 652 858 676 V688 Z", fill="#3a5656")]
     out += [glow("hallLight", "#d9f2ff", 0.32), circle(540, 1100, 520, fill="url(#hallLight)"),
             *baseboard("#2a2150"), *checker(FLOOR, "#3d3470", "#463c7c"),
             glow("floorLight", "#fff4c2", 0.18), ellipse(540, 1500, 520, 220, fill="url(#floorLight)")]
