@@ -291,6 +291,21 @@ def bo_room():
     photos += [rect(x + 12, y + 12, w - 24, h - 24, 4, fill=c) for (x, y, w, h), c in
                (((120, 380, 150, 180), "#f2e3c8"), ((300, 420, 120, 140), "#d9f2ff"), ((640, 360, 180, 140),
                                                                                       "#e6f0d8"))]
+    # what the photos show: a lady with a pearl necklace, a sailing boat, a cottage in the hills
+    photos += [path("M146 548 Q150 490 195 488 Q240 490 244 548 Z", fill="#8a9ec9"),
+               circle(195, 450, 34, fill="#e8b08a"), circle(183, 448, 3.5, fill="#5a3a2a"),
+               circle(207, 448, 3.5, fill="#5a3a2a"),
+               path("M186 464 Q195 471 204 464", fill="none", stroke="#a8614a", stroke_width=3,
+                    stroke_linecap="round"),
+               path("M159 452 Q158 404 195 402 Q234 404 231 452 Q222 424 195 426 Q170 426 159 452 Z", fill="#c9c4c0"),
+               *[circle(177 + i * 9, 498 + (2 if i in (1, 3) else 4 if i == 2 else 0), 4, fill="#fff8ee")
+                 for i in range(5)],
+               rect(312, 510, 96, 38, fill="#8fc3e6"), path("M330 506 H392 L384 520 H338 Z", fill="#b9784a"),
+               rect(359, 446, 4, 60, fill="#8a5230"), path("M365 450 L365 500 L396 500 Z", fill="#fff8ee"),
+               path("M357 458 L357 500 L332 500 Z", fill="#ffcf4a"),
+               path("M652 488 Q700 430 760 462 Q790 446 808 456 V488 Z", fill="#8fbf6a"),
+               rect(690, 434, 50, 36, fill="#fff8ee"), path("M684 436 L715 408 L746 436 Z", fill="#c95a4a"),
+               rect(708, 448, 14, 22, fill="#8a5230"), circle(782, 396, 14, fill="#ffcf4a")]
     clock = [rect(880, 420, 150, 830, 20, fill="#8a5230"), circle(955, 520, 56, fill="#fff8ee"),
              path("M955 520 V480 M955 520 L980 536", stroke="#4f2a14", stroke_width=8, stroke_linecap="round"),
              rect(905, 640, 100, 420, 14, fill="#6e3f1c"), circle(955, 960, 30, fill="#ffcf4a")]

@@ -157,9 +157,15 @@ def pastry_kitchen():
     shelves = [rect(560, 330, 460, 16, 6, fill="#c98a5a"), rect(560, 520, 460, 16, 6, fill="#c98a5a")]
     for x, w, h, c in ((580, 90, 60, "#c9d3dc"), (690, 70, 90, "#ffcf4a"), (780, 110, 50, "#c9d3dc"),
                        (910, 90, 80, "#8fd0ff")):
-        shelves.append(rect(x, 330 - h, w, h, 10, fill=c))
+        # a tin: its lid, its label
+        shelves += [rect(x, 330 - h, w, h, 10, fill=c), rect(x - 4, 330 - h - 6, w + 8, 16, 6, fill=darker(c, 0.18)),
+                    rect(x + 10, 330 - h * 0.62, w - 20, h * 0.36, 4, fill="#fff8ee"),
+                    circle(x + w / 2, 330 - h * 0.44, min(w, h) * 0.1, fill="#ff9cc4")]
     for x in range(590, 1000, 70):
-        shelves.append(circle(x + 20, 490, 26, fill="#f2dcc0"))
+        # glazed buns cooling
+        shelves += [circle(x + 20, 490, 26, fill="#f2c890"), path(f"M{x - 4} 486 Q{x + 20} 456 {x + 44} 486 "
+                                                                  f"Q{x + 20} 476 {x - 4} 486 Z", fill="#fff4e0"),
+                    circle(x + 12, 476, 4, fill="#ffffff", opacity=0.7)]
     stove = [rect(760, 760, 280, 300, 16, fill="#e6ecf2"), rect(780, 800, 240, 140, 12, fill="#3d4650"),
              rect(840, 720, 140, 50, 20, fill="#ff6f91"), rect(880, 696, 60, 30, 12, fill="#e0446a"),
              path("M980 740 Q1020 720 1010 690", fill="none", stroke="#e0446a", stroke_width=12)]
