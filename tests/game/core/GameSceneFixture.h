@@ -65,6 +65,11 @@ class GameRun {
     root_ = Kaveli::Quarn::bootMainScene(engine_);
     return root_;
   }
+  // A player who has been through the first run: the game opens on the home view.
+  engine::Object* bootReturningPlayer() {
+    store().setInt(Kaveli::Quarn::SectionSettings::KEY_TUTORIAL, 1);
+    return boot();
+  }
 
   engine::Engine& engine() { return engine_; }
   // Plays `s` seconds of game time, a frame a sixtieth of a second.

@@ -85,8 +85,7 @@ TEST(BrokenLevel, IsNotPlayedAndLeadsHomeWithTheProgressKept) {
   quarn_test::GameRun run(content.str(), data.path());
   const std::string progress = R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":40})";
   run.store().setText(SectionSettings::KEY_DATA_LEVEL_NORMAL, progress);
-  run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-  ASSERT_NE(run.boot(), nullptr);
+  ASSERT_NE(run.bootReturningPlayer(), nullptr);
   auto seconds = [&](double s) { run.seconds(s); };
   seconds(1);
   Menu& menu = *Menu::instance;

@@ -47,8 +47,7 @@ struct PlayRun {
   PlayRun(const std::string& contentRoot, const std::string& levelData) {
     game = std::make_unique<quarn_test::GameRun>(contentRoot, data.path());
     game->store().setText(SectionSettings::KEY_DATA_LEVEL_NORMAL, levelData);
-    game->store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    EXPECT_NE(game->boot(), nullptr);
+    EXPECT_NE(game->bootReturningPlayer(), nullptr);
     seconds(1);  // past the home view's entrance
   }
   void seconds(double s) { game->seconds(s); }

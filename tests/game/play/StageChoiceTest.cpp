@@ -27,8 +27,7 @@ using namespace Kaveli::Quarn;
 class StageChoiceTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);  // a returning player: the home view
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     seconds(1);
     menu = Menu::instance.get();
     gm = GameManager::instance.get();

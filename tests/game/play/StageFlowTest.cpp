@@ -71,8 +71,7 @@ class StageFlowTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
     g_resumes = 0;
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     seconds(1);
     menu = Menu::instance.get();
     ASSERT_TRUE(menu && menu->panel);

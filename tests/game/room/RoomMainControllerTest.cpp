@@ -40,8 +40,7 @@ TEST(RoomDaysLeft, CountsDownToTheNextTenthLevel) {
 class RoomTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     run.engine().frames(6);  // the menu builds the room, and the room sets itself up 0.01 s later
     gm = GameManager::instance.get();
     room = Menu::instance ? Menu::instance->roomMainController.get() : nullptr;

@@ -22,8 +22,7 @@ class InfoPopupsTest : public quarn_test::GameSceneTest {
   void boot(int width = 1080, int height = 1920) {
     run.engine().service<engine::Screen>()->setSize(width, height);
     // A returning player: a first run would open level 1 and its introduction on its own.
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     run.engine().frames(2);
     menu = Menu::instance.get();
     ASSERT_NE(menu, nullptr);

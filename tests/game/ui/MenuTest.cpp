@@ -201,8 +201,7 @@ TEST(MenuPlayButton, StartsTheCurrentLevelOrReplaysTheLastWonOne) {
     SCOPED_TRACE(c.shown);
     quarn_test::TempDir dir;
     quarn_test::GameRun r(quarn_test::shippedContent(), dir.path());
-    r.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(r.boot(), nullptr);
+    ASSERT_NE(r.bootReturningPlayer(), nullptr);
     r.engine().frames(60);  // past the entrance
     Menu* m = Menu::instance.get();
     GameManager* g = GameManager::instance.get();
@@ -232,8 +231,7 @@ TEST_F(MenuTest, ScreenShapeChoosesTheScalerSideAndTheLogo) {
     quarn_test::TempDir dir;
     quarn_test::GameRun r(quarn_test::shippedContent(), dir.path());
     r.engine().service<engine::Screen>()->setSize(c.w, c.h);
-    r.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(r.boot(), nullptr);
+    ASSERT_NE(r.bootReturningPlayer(), nullptr);
     r.engine().frames(3);
     Menu* m = Menu::instance.get();
     EXPECT_FLOAT_EQ(m->canvasScaler->matchWidthOrHeight, c.match);

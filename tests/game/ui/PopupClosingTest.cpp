@@ -23,8 +23,7 @@ using namespace Kaveli::Quarn;
 class PopupClosingTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);  // a returning player: the home view
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     run.seconds(1);
     menu = Menu::instance.get();
     ASSERT_TRUE(menu && menu->levelPopup && menu->premiumPopup && menu->shopPopup && menu->getCoinPopup);

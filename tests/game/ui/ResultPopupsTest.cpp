@@ -23,8 +23,7 @@ using namespace Kaveli::Quarn;
 class ResultPopupsTest : public quarn_test::GameSceneTest {
  protected:
   void SetUp() override {
-    run.store().setInt(SectionSettings::KEY_TUTORIAL, 1);
-    ASSERT_NE(run.boot(), nullptr);
+    ASSERT_NE(run.bootReturningPlayer(), nullptr);
     run.engine().frames(2);
     menu = Menu::instance.get();
     ASSERT_NE(menu, nullptr);
