@@ -293,7 +293,10 @@ def room():
     # A pot plant and two books on the window sill, between the curtains: the top corners of the wall stay
     # plain, as the coin counter and the settings button sit over them on every screen shape.
     sill = [rect(444, 1014, 60, 60, 12, fill="#e07a4a"), ellipse(474, 1000, 36, 26, fill="#7cc47a"),
-            rect(578, 1024, 40, 50, 6, fill="#46b3ff"), rect(622, 1014, 34, 60, 6, fill="#ff9cc4")]
+            rect(578, 1024, 40, 50, 6, fill="#46b3ff"), rect(622, 1014, 34, 60, 6, fill="#ff9cc4"),
+            # the books' spines: a band near each end
+            *[rect(x, y, w, 5, fill="#ffffff", opacity=0.6) for x, w, y in ((578, 40, 1034), (578, 40, 1060),
+                                                                          (622, 34, 1024), (622, 34, 1062))]]
     # The clock hangs high on the right wall, and a picture of the room's decor under it, clear of Mia's head and,
     # with the room popup open on a 3:4 screen, of the coin counter.
     cx, cy = 960, 830

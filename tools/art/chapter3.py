@@ -965,7 +965,17 @@ def marquee():
 
 
 def tent_item():
-    return [group(marquee()[1], transform="translate(14 40) scale(0.3)")]
+    """The wedding tent drawn for its button: the tent shrunk to the button loses its outline against the card."""
+    ink = "#7a6a80"
+    scallops = "".join(f"Q{x + 16} 130 {x} 110 " for x in range(184, 23, -32))
+    return [shadow(120, 208, 104, 9),
+            rect(40, 112, 160, 92, fill="#f2dde8"),
+            stroked("M40 120 L12 208 M200 120 L228 208", "#c9b8a8", 3),
+            stroked("M40 108 V206 M200 108 V206", "#eee8e0", 10, ink, 3),
+            S("M22 102 L120 34 L218 102 Z", "#ffffff", ink, 4, 6, 5,
+              path("M120 34 L74 102 H98 Z M120 34 L142 102 H166 Z", fill="#ffd6e6")),
+            S(f"M22 100 H218 V110 {scallops}L22 110 Z", "#ff9cc4", "#a83a6e", 2, 3, 5),
+            S(ellipse_d(120, 30, 9, 9), GOLD, GOLD_INK, 2, 3, 4)]
 
 
 def rain_cloud():

@@ -384,7 +384,10 @@ def rope():
     return [path("M60 60 Q20 120 60 170 Q100 220 160 190 Q220 160 190 100 Q160 40 100 70 Q60 100 90 140 Q120 170 "
                  "150 140", fill="none", stroke="#6e3f1c", stroke_width=22, stroke_linecap="round"),
             path("M60 60 Q20 120 60 170 Q100 220 160 190 Q220 160 190 100 Q160 40 100 70 Q60 100 90 140 Q120 170 "
-                 "150 140", fill="none", stroke="#e3b86a", stroke_width=14, stroke_linecap="round")]
+                 "150 140", fill="none", stroke="#e3b86a", stroke_width=14, stroke_linecap="round"),
+            # the twist of its strands
+            path("M60 60 Q20 120 60 170 Q100 220 160 190 Q220 160 190 100 Q160 40 100 70 Q60 100 90 140 Q120 170 "
+                 "150 140", fill="none", stroke="#b98a3e", stroke_width=14, stroke_dasharray="4 9")]
 
 
 def saw():
