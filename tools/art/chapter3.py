@@ -766,10 +766,11 @@ def drill():
 
 
 def whisk():
-    wires = "".join(path(f"M120 200 Q{120 + d} 120 120 40", fill="none", stroke="#9aa6b0", stroke_width=5)
-                    for d in (-50, -25, 0, 25, 50))
-    return [turn(30, [stroked("M120 210 V236", "#c98a55", 16, "#6e3f1c", 3), wires,
-                      path("M70 120 Q120 130 170 120", fill="none", stroke="#c9d3dc", stroke_width=4)])]
+    # outlined wires, so the whisk reads on the pale button card
+    wires = "".join(stroked(f"M120 200 Q{120 + d} 120 120 40", "#dfe6ec", 6, "#5b6670", 2.5)
+                    for d in (-56, -28, 0, 28, 56))
+    return [turn(30, [wires, stroked("M120 196 V236", "#c98a55", 18, "#6e3f1c", 3),
+                      rect(108, 190, 24, 12, 5, fill="#9aa6b0", stroke="#5b6670", stroke_width=2.5)])]
 
 
 def spatula():

@@ -406,8 +406,10 @@ def book_stack():
 def cushions():
     out = []
     for x, y, c in ((60, 150, "#ff9cc4"), (130, 120, "#ffcf4a"), (90, 70, "#8fd3ff")):
-        out.append(S(f"M{x - 50} {y - 30} Q{x} {y - 46} {x + 50} {y - 30} Q{x + 62} {y} {x + 50} {y + 30} Q{x} "
-                     f"{y + 46} {x - 50} {y + 30} Q{x - 62} {y} {x - 50} {y - 30} Z", c, darker(c, 0.55)))
+        # a plump square with its corners pinched out, and the tufted button in the middle
+        out.append(S(f"M{x - 54} {y - 38} Q{x} {y - 26} {x + 54} {y - 38} Q{x + 42} {y} {x + 54} {y + 38} Q{x} "
+                     f"{y + 26} {x - 54} {y + 38} Q{x - 42} {y} {x - 54} {y - 38} Z", c, darker(c, 0.55)))
+        out.append(circle(x, y, 6, fill=darker(c, 0.3)))
     return [group(out, transform="translate(30 0)")]
 
 
@@ -729,6 +731,18 @@ def big_blanket():
                           5, 10, 6, patches)]
 
 
+def quilt_item():
+    """The patchwork quilt for its button: a folded square of patches with its stitching (the blanket of the
+    level shrunk to the button read as a sheet of stickers)."""
+    colours = ("#ff9cc4", "#ffcf4a", "#8fd3ff", "#4cd07a", "#fff1e0", "#8a5cd6", "#ff7a59", "#8fd3ff", "#ffcf4a")
+    patches = "".join(rect(40 + (i % 3) * 54, 52 + (i // 3) * 46, 54, 46, fill=c) for i, c in enumerate(colours))
+    stitches = path("M40 98 H202 M40 144 H202 M94 52 V190 M148 52 V190", stroke="#ffffff", stroke_width=3,
+                    stroke_dasharray="6 5", opacity=0.8)
+    return [shadow(120, 204, 96, 8),
+            turn(-6, [S(rr(32, 44, 178, 154, 14), "#fff1e0", "#8a6a5a", 4, 6, 6, patches + stitches),
+                      S("M210 150 L210 184 Q210 198 196 198 L162 198 Z", "#f2dcc0", "#8a6a5a", 2, 3, 5)])]
+
+
 def mouse():
     return (110, 80), [stroked("M14 50 Q0 30 10 14", "#ff9cc4", 4),
                        S("M14 56 Q30 20 66 24 Q96 28 104 54 Q80 70 40 68 Q20 66 14 56 Z", "#9a92a0", "#4a4450"),
@@ -921,7 +935,7 @@ OBJECTS.update({
     "PictureHook": (picture_hook, 70),
     "SodaBottle": (soda_bottle, 110),
     "ToastGlasses": (glasses, 130),
-    "Quilt": (lambda: [group(big_blanket()[1], transform="translate(6 60) scale(0.32)")], None),
+    "Quilt": (quilt_item, None),
 })
 
 
