@@ -55,7 +55,7 @@ struct ServiceReports {
   nlohmann::json userProperties = nlohmann::json::object();  // name -> text
   std::string userId;
   nlohmann::json attribution = nlohmann::json::array();  // [{"event", "values"}]
-  nlohmann::json ads = nlohmann::json::object();          // the simulated ad network's units, video and banner
+  nlohmann::json ads = nlohmann::json::object();         // the simulated ad network's units, video and banner
 };
 
 class Services {

@@ -15,8 +15,9 @@ inline constexpr const char* MAIN_SCENE = "Scenes/Main";
 void registerAllTypes(engine::Engine& engine);
 
 // Registers the types, binds the saved settings to the engine's key-value store (a store in memory when the
-// app set none), makes sure sprites can be loaded, then loads the main scene: each child of its template becomes a
-// root object of the scene. Returns the scene's root; throws engine::ContentError when the scene does not load.
+// app set none), makes sure sprites can be loaded, then loads the main scene: each child of its template
+// becomes a root object of the scene. Returns the scene's root; throws engine::ContentError when the scene
+// does not load.
 engine::Object* bootMainScene(engine::Engine& engine);
 
 }  // namespace Kaveli::Quarn

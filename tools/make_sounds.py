@@ -438,12 +438,12 @@ def picture(samples, file, columns=600):
     size, rows, wave_rows = 512, 256, 80
     hop = max(1, (len(samples) - size) // columns) if len(samples) > size else 1
     window = [0.5 - 0.5 * math.cos(TAU * i / size) for i in range(size)]
-    spec = []
+    spectrum = []
     for c in range(columns):
         frame = samples[c * hop:c * hop + size]
         frame = frame + [0.0] * (size - len(frame))
         mags = fft([complex(v * w) for v, w in zip(frame, window)])[:rows]
-        spec.append([min(255, max(0, int(255 + 3.2 * db(abs(m) / size * 4)))) for m in mags])
+        spectrum.append([min(255, max(0, int(255 + 3.2 * db(abs(m) / size * 4)))) for m in mags])
     image = []
     per = max(1, len(samples) // columns)
     for r in range(wave_rows):
@@ -455,7 +455,7 @@ def picture(samples, file, columns=600):
             line.append(230 if lo <= level <= hi else (60 if abs(level) > 0.999 else 20))
         image.append(line)
     for r in range(rows):
-        image.append([spec[c][rows - 1 - r] for c in range(columns)])
+        image.append([spectrum[c][rows - 1 - r] for c in range(columns)])
     pgm = file.with_suffix(".pgm")
     with open(pgm, "wb") as f:
         f.write(b"P5 %d %d 255\n" % (columns, len(image)))

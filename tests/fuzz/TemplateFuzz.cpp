@@ -1,7 +1,8 @@
 // Fuzzes the content template reader: the input is a template file beside the shipped content (so it may nest
 // the game's own templates), read by an engine that knows every engine and game component type. Reading
-// either fails with a content error or gives a prototype, which is then copied as instantiation copies it, and
-// checked as the game checks a level before it plays one (any template read as a level must be checkable).
+// either fails with a content error or gives a prototype, which is then copied as instantiation copies it,
+// and checked as the game checks a level before it plays one (any template read as a level must be
+// checkable).
 
 #include <cstddef>
 #include <cstdint>

@@ -151,20 +151,20 @@ PORTRAITS = [
 ]
 
 
-def portrait(spec):
-    light, deep = spec["bg"]
+def portrait(plan):
+    light, deep = plan["bg"]
     clip = '<clipPath id="frame"><circle cx="200" cy="200" r="168"/></clipPath>'
     scene = [rect(0, 0, 400, 400, fill=light),
              ellipse(200, 430, 260, 150, fill=deep, opacity=0.55)]
-    for what, (x, y, s) in spec.get("extra_back", []):
+    for what, (x, y, s) in plan.get("extra_back", []):
         scene.append(group(suitcase(), transform=f"translate({x} {y}) scale({s})"))
-    if spec.get("confetti"):
+    if plan.get("confetti"):
         for i, (x, y, col) in enumerate(((70, 110, "#ff6f91"), (320, 90, "#46b3ff"), (300, 200, GOLD),
                                           (90, 230, "#4cd07a"), (250, 60, "#ff9b3d"))):
             scene.append(rect(x, y, 14, 26, 4, fill=col, transform=f"rotate({i * 37} {x} {y})"))
-    scene.append(group(mia_bust(spec["face"], spec.get("hat"), spec.get("apron"), spec.get("crown")),
+    scene.append(group(mia_bust(plan["face"], plan.get("hat"), plan.get("apron"), plan.get("crown")),
                        transform="translate(200 440) scale(1.05)"))
-    for what, (x, y, s) in spec.get("extra_front", []):
+    for what, (x, y, s) in plan.get("extra_front", []):
         art = {"mochi": mochi_head, "can": watering_can, "bouquet": bouquet}[what]()
         scene.append(group(art, transform=f"translate({x} {y}) scale({s})"))
     ring = [circle(200, 206, 180, fill="none", stroke="#a86a00", stroke_width=16),
@@ -226,8 +226,8 @@ def countdown_ring(fill):
 def main():
     for n in range(1, 11):
         write(f"UI/Results/CalendarDay{n}", 360, 400, calendar_day(n))
-    for i, spec in enumerate(PORTRAITS):
-        write(f"UI/Results/Portrait{i}", 400, 400, portrait(spec))
+    for i, plan in enumerate(PORTRAITS):
+        write(f"UI/Results/Portrait{i}", 400, 400, portrait(plan))
     write("UI/Results/Hand", 160, 160, [group(pointing_hand(), transform="translate(84 84) rotate(-45)")],
           "finger to the upper left")
     write("UI/Hand", 140, 140, [group(pointing_hand(), transform="translate(70 68) rotate(180) scale(0.8)")],

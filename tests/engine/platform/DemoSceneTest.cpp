@@ -59,8 +59,8 @@ TEST(DemoScene, RunsHeadless) {
   EXPECT_EQ(wind->text, "Windy!");
   EXPECT_FLOAT_EQ(d.root->find("FarFlags/Flag")->transform().localScale().x, 0.55f) << "the second pose";
 
-  // The coin flies in an arc; with the game paused it stands still, while the next-page button's glow, on real
-  // time, goes on.
+  // The coin flies in an arc; with the game paused it stands still, while the next-page button's glow, on
+  // real time, goes on.
   Object* coin = d.root->find("Coin");
   const Vec3 c = coin->transform().position();
   const float t = (c.x + 4.6f) / 9.2f;  // its control point sits half-way across, so x goes evenly
