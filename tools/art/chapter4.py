@@ -584,8 +584,14 @@ def sunglasses():
 
 
 def pegs():
-    return [turn(a, [S(rr(100, 40, 40, 160, 12), c, darker(c, 0.5)), rect(116, 60, 8, 110, 3, fill=darker(c, 0.3))],
-                 120, 120) for a, c in ((-25, "#ff9cc4"), (0, "#ffcf4a"), (25, "#4cd07a"))]
+    """Two clothes pegs: each a pair of prongs held by a steel spring, the jaws a little open at the bottom."""
+    def peg(cx, c):
+        ink = darker(c, 0.5)
+        return [turn(4, [S(rr(cx - 25, 34, 23, 176, 10), c, ink, 3, 5, 5)], cx, 96),
+                turn(-4, [S(rr(cx + 2, 34, 23, 176, 10), c, ink, 3, 5, 5)], cx, 96),
+                S(ellipse_d(cx, 96, 30, 11), "#c9d3dc", "#5b6670", 2, 3, 4),
+                path(f"M{cx - 26} 96 H{cx + 26}", stroke="#5b6670", stroke_width=3)]
+    return [turn(-14, peg(82, "#ff9cc4")), turn(14, peg(158, "#4cd07a"))]
 
 
 def hung_washing():
