@@ -264,7 +264,18 @@ def square():
             circle(540, 360, 50, fill="#fff8ee"), path("M540 360 V330 M540 360 L560 372", stroke="#8a5230",
                                                       stroke_width=6, stroke_linecap="round"),
             *[rect(x, 540, 70, 260, 30, fill="#d9f2ff") for x in (260, 400, 610, 750)],
-            rect(470, 1000, 140, 260, 60, fill="#8a5230")]
+            # the double door: its frame, two leaves with their arched panes and brass knobs, a step
+            rect(456, 986, 168, 274, 70, fill="#d9c7a8"), rect(470, 1000, 140, 260, 60, fill="#8a5230"),
+            rect(537, 1010, 6, 250, fill="#6e3f1c"),
+            path("M484 1070 Q484 1018 534 1014 V1070 Z M546 1014 Q596 1018 596 1070 H546 Z", fill="#d9f2ff",
+                 opacity=0.8),
+            *[rect(x, 1100, 38, 120, 8, fill="#9a6238") for x in (488, 554)],
+            circle(528, 1140, 6, fill="#ffcf4a"), circle(552, 1140, 6, fill="#ffcf4a"),
+            rect(440, 1246, 200, 14, 6, fill="#d9c7a8"),
+            # window frames: a sill and a cross bar in each tall window
+            *[rect(x - 6, 796, 82, 12, 6, fill="#e0ccaa") for x in (260, 400, 610, 750)],
+            *[rect(x, 640, 70, 8, fill="#f2e3c8") for x in (260, 400, 610, 750)],
+            *[rect(x + 31, 560, 8, 236, fill="#f2e3c8") for x in (260, 400, 610, 750)]]
     banner = [path("M150 860 Q540 920 930 860 L930 960 Q540 1020 150 960 Z", fill="#ff6f91"),
               path("M150 860 Q540 920 930 860", fill="none", stroke="#fff8ee", stroke_width=8),
               *[circle(x, 935 + 30 * (1 - ((x - 540) / 400) ** 2), 16, fill="#fff8ee") for x in range(250, 900, 110)]]
