@@ -86,6 +86,11 @@ def lettering(word, x, y, h, colour, width=None):
                          f"Q{x0} {y + h} {x0 + w * 0.5} {y + h} Q{x0 + w * 0.8} {y + h} {x0 + w} {y + h * 0.8}"),
         "E": lambda x0: f"M{x0 + w} {y} H{x0} V{y + h} H{x0 + w} M{x0} {y + h / 2} H{x0 + w * 0.8}",
         "F": lambda x0: f"M{x0 + w} {y} H{x0} V{y + h} M{x0} {y + h / 2} H{x0 + w * 0.8}",
+        "I": lambda x0: (f"M{x0 + w / 2} {y} V{y + h} M{x0 + w * 0.2} {y} H{x0 + w * 0.8} "
+                         f"M{x0 + w * 0.2} {y + h} H{x0 + w * 0.8}"),
+        "R": lambda x0: (f"M{x0} {y + h} V{y} H{x0 + w * 0.55} Q{x0 + w} {y} {x0 + w} {y + h * 0.27} "
+                         f"Q{x0 + w} {y + h * 0.52} {x0 + w * 0.55} {y + h * 0.52} H{x0} "
+                         f"M{x0 + w * 0.5} {y + h * 0.52} L{x0 + w} {y + h}"),
     }
     d = " ".join(strokes[c](x + i * (w + gap)) for i, c in enumerate(word))
     return path(d, fill="none", stroke=colour, stroke_width=width or h * 0.2, stroke_linecap="round",

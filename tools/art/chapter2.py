@@ -278,7 +278,9 @@ def square():
             *[rect(x + 31, 560, 8, 236, fill="#f2e3c8") for x in (260, 400, 610, 750)]]
     banner = [path("M150 860 Q540 920 930 860 L930 960 Q540 1020 150 960 Z", fill="#ff6f91"),
               path("M150 860 Q540 920 930 860", fill="none", stroke="#fff8ee", stroke_width=8),
-              *[circle(x, 935 + 30 * (1 - ((x - 540) / 400) ** 2), 16, fill="#fff8ee") for x in range(250, 900, 110)]]
+              *[circle(x, 935 + 30 * (1 - ((x - 540) / 400) ** 2), 16, fill="#fff8ee") for x in range(250, 900, 110)
+                if abs(x - 540) > 100],
+              lettering("FAIR", 540 - lettering_width("FAIR", 52) / 2, 912, 52, "#fff8ee", 11)]
     side = [rect(0, 600, 200, 660, fill="#d9ecf5"), rect(880, 600, 200, 660, fill="#ffe9b0"),
             *[rect(x, 680, 60, 80, 8, fill="#ffffff") for x in (40, 120, 920, 1000)]]
     ground = [rect(0, 1250, W, H - 1250, fill="#e6d6c2")] + cobbles(1250, "#e6d6c2", "#efe3d3")[1:]
