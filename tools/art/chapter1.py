@@ -119,8 +119,11 @@ def yard():
     line = [path("M40 520 Q300 600 540 520", fill="none", stroke="#fff8ee", stroke_width=5),
             path("M120 548 h70 v90 h-70 Z", fill="#ff9cc4"), path("M260 568 h90 l-10 110 h-70 Z", fill="#ffd34d"),
             path("M400 556 h60 v70 h-60 Z", fill="#8fd0ff"), rect(30, 500, 16, 760, 8, fill="#8a7a6a")]
-    tub = [rect(60, 1080, 160, 170, 20, fill="#c98a5a"), circle(140, 980, 110, fill="#7cc47a"),
-           circle(100, 940, 70, fill="#8fd68a")]
+    tub = [rect(60, 1080, 160, 170, 20, fill="#c98a5a"), rect(60, 1080, 160, 24, 10, fill="#b9784a"),
+           circle(140, 980, 110, fill="#7cc47a"), circle(185, 1020, 60, fill="#6ab46a"),
+           circle(100, 940, 70, fill="#8fd68a"),
+           # a little lemon tree: its fruit among the leaves
+           *[ellipse(x, y, 15, 12, fill="#ffd34d") for x, y in ((90, 1000), (160, 930), (200, 990), (130, 1040))]]
     ground = [rect(0, 1250, W, H - 1250, fill="#c9bfb2"),
               *[rect(x, y, 170, 96, 12, fill="#d6cdc2") for y in range(1270, H, 120)
                 for x in range(-40 + (y // 120 % 2) * 90, W, 190)]]
