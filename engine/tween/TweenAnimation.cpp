@@ -64,8 +64,11 @@ void TweenAnimation::placeAtFrom() {
       t.setLocalEuler(from);
       return;
     case TweenAnimationKind::Fade:
-      if (auto* g = object().getComponent<ui::Graphic>()) g->color.a = from.x;
-      if (auto* sr = object().getComponent<SpriteRenderer>()) sr->color.a = from.x;
+      // the same target the fade drives: the interface graphic, else the sprite renderer
+      if (auto* g = object().getComponent<ui::Graphic>())
+        g->color.a = from.x;
+      else if (auto* sr = object().getComponent<SpriteRenderer>())
+        sr->color.a = from.x;
       return;
     case TweenAnimationKind::Size:
       if (auto* rt = object().getComponent<ui::RectTransform>()) rt->sizeDelta = {from.x, from.y};

@@ -17,9 +17,8 @@
 // With `hasFrom` the object is first put at `from` (a position, scale or rotation, the alpha of a fade in x,
 // a size in x and y) and tweened from there, so the tween can play again the same way; with `playOnEnable`
 // it plays each time its object becomes active (an entrance that runs every time a view is shown):
-//   {"type": "TweenAnimation", "fields": {"kind": "Scale", "hasFrom": true, "from": [5, 5, 1], "to": [1, 1,
-//   1],
-//    "duration": 0.5, "delay": 0.25, "ease": "InQuint", "playOnEnable": true}}
+//   {"type": "TweenAnimation", "fields": {"kind": "Scale", "hasFrom": true, "from": [5, 5, 1],
+//     "to": [1, 1, 1], "duration": 0.5, "delay": 0.25, "ease": "InQuint", "playOnEnable": true}}
 
 #include "engine/core/Core.h"
 #include "engine/tween/Ease.h"
