@@ -16,6 +16,7 @@
 #include "engine/store/FolderLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreRecovery.h"
+#include "engine/store/WholeFile.h"
 
 namespace quarn_app {
 
@@ -44,30 +45,6 @@ int reportDamage(const std::vector<Entry>& rows, std::ostream& err) {
       ++damaged;
     }
   return damaged;
-}
-
-// Writes `text` to `file` whole or not at all: a half-written backup is worse than none.
-bool writeWhole(const std::string& file, const std::string& text, std::string& error) {
-  const std::string part = file + ".part";
-  {
-    std::ofstream f(part, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      std::filesystem::remove(part, ec);
-      error = "cannot write " + file;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    error = "cannot write " + file + ": " + ec.message();
-    return false;
-  }
-  return true;
 }
 
 bool readImportFile(const std::string& file, std::vector<Entry>& entries, std::string& error) {
@@ -131,7 +108,7 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       const std::string empty = "{}\n";
       if (rest[0] == "-") {
         out << empty;
-      } else if (std::string error; !writeWhole(rest[0], empty, error)) {
+      } else if (std::string error; !engine::writeFileWhole(rest[0], empty, error)) {
         err << error << "\n";
         return 1;
       }
@@ -252,7 +229,7 @@ int runSaveTool(const std::string& dataDir, const std::vector<std::string>& args
       const std::string text = engine::dumpJson(storeJson(rows), 2) + "\n";
       if (rest[0] == "-") {
         out << text;
-      } else if (std::string error; !writeWhole(rest[0], text, error)) {
+      } else if (std::string error; !engine::writeFileWhole(rest[0], text, error)) {
         err << error << "\n";
         return 1;
       }

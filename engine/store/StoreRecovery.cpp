@@ -4,9 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 
 #include "engine/store/SqliteRows.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/WholeFile.h"
 
 namespace engine {
 
@@ -88,29 +87,6 @@ std::string freshOf(const std::string& file) {
 // place; it holds the recovery's log line.
 std::string noteOf(const std::string& file) {
   return file + ".recovery";
-}
-
-// `text` as the whole of `file`, on disk before it has that name: whole or absent after a kill.
-void writeWhole(const std::string& file, const std::string& text) {
-  const std::string part = file + ".part";
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) throw StoreError("cannot write '" + part + "': " + std::strerror(errno));
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      throw StoreError("cannot write '" + part + "': " + why);
-    }
-    done += static_cast<size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  std::error_code ec;
-  if (synced) fs::rename(part, file, ec);
-  if (!synced || ec) throw StoreError("cannot write '" + file + "': " + (synced ? ec.message() : "fsync"));
 }
 
 std::string readWhole(const std::string& file) {
@@ -243,7 +219,7 @@ Recovery recoverDamagedStore(const std::string& file, const std::string& damage)
 
   // The fresh save is complete and the damaged one kept: from here on, putting the fresh save in place is
   // finished by whichever start comes first, this one or the next after a kill.
-  writeWhole(noteOf(file), r.line());
+  if (std::string error; !writeFileWhole(noteOf(file), r.line(), error)) throw StoreError(error);
   syncFolder(fs::path(file).parent_path());
   stepDone("recovery noted");
   finishRecovery(file);
